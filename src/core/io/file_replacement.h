@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/io/binary_file.h"
+
+#include <string>
+
+/// Writes a file so that its old contents survive every failure. The new ones go to a temporary file beside it,
+/// which takes its place only once it is complete and on the disk. A symbolic link is followed, and the file keeps
+/// its mode. Without a successful `commit`, nothing is left behind.
+class File_replacement {
+public:
+    explicit File_replacement(const std::string& path);
+    ~File_replacement();
+    File_replacement(const File_replacement&) = delete;
+    File_replacement& operator=(const File_replacement&) = delete;
+
+    /// Where to write the new contents; null when the file cannot be written.
+    std::FILE* stream() const { return stream_.get(); }
+
+    /// Puts the new file in place, and the old one, if any, at `backup_path` unless that is empty.
+    /// False when this or any write before it failed.
+    [[nodiscard]] bool commit(const std::string& backup_path = {});
+
+private:
+    std::string target_;
+    std::string temporary_;  ///< Empty when there is none to clean up.
+    File stream_;
+};

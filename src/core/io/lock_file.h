@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The lock makes the safety backups in a directory the property of one running program.
+
+/// False when the lock file cannot be made, or another process holds it.
+[[nodiscard]] bool Take_lock_file(const std::string& directory);
+
+/// Releases and deletes a lock that was taken.
+void Remove_lock_file(const std::string& directory);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/color/palette.h"
+#include "core/picture/block.h"
+#include "core/scoped.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+using Surface = std::unique_ptr<SDL_Surface, Released_by<SDL_FreeSurface>>;
+
+/// The pixels of an 8-bit surface.
+inline Block_view Pixels_of(const SDL_Surface& surface)
+{
+    return {static_cast<Color*>(surface.pixels), surface.w, surface.h, surface.pitch};
+}
+
+inline Color Read_surface_pixel_8bit(const SDL_Surface& surface, int x, int y)
+{
+    return Pixels_of(surface).at(x, y);
+}
+
+/// The raw value of a pixel of 2, 3 or 4 bytes.
+std::uint32_t Read_surface_pixel_truecolor(const SDL_Surface& surface, int x, int y);
+
+/// The colours of an SDL palette; entries that it lacks are black.
+Palette Copy_surface_palette(const SDL_Palette& source);
