@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/color/palette.h"
+#include "core/geometry.h"
+
+#include <optional>
+
+// The page of colours at the right of the tool bar, and the indicator of the fore and back colours beside it.
+// Callers erase the cursor around whatever draws.
+
+extern int Menu_cells_X, Menu_cells_Y;  ///< The columns and rows shown: those of the settings, as far as they fit.
+extern int Menu_palette_cell_width;     ///< In menu units.
+extern Color First_color_in_palette;    ///< The colour of the first cell.
+
+/// Fits the cells to the screen and the settings.
+void Compute_palette_cell_layout();
+
+/// Where the colour's cell lies, in menu units inside the tool bar; nothing for a colour that is not on the page.
+std::optional<Rect> Palette_cell(Color color);
+
+/// For a pointer over the cells; nothing when its cell lies past the last colour.
+std::optional<Color> Palette_color_under_mouse();
+
+/// Moves the page by one column (one row, when the colours run along the rows) or by a whole page.
+enum class Palette_scroll { Back, Page_back, Forward, Page_forward };
+void Scroll_menu_palette(Palette_scroll scroll);
+
+/// Scrolls as little as it takes to show `Fore_color`.
+void Scroll_palette_to_fore_color();
+
+/// Set the colour and show it.
+void Select_fore_color(Color color);
+void Select_back_color(Color color);
+
+void Draw_menu_palette();
+void Draw_color_indicator();
+
+/// Draws the marker of the fore or the back colour on that colour's cell, or takes an old marker off.
+void Frame_palette_cell(Color color);

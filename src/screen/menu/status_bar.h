@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/color/palette.h"
+
+#include <string_view>
+
+// The line of text at the bottom of the screen. Callers erase the cursor when it may lie over it.
+
+/// What `Print_coordinates` last found under a colour-picking tool, and at which point of the picture.
+extern int Colorpicker_color;  ///< -1 before the first pick.
+extern int Colorpicker_X, Colorpicker_Y;
+
+/// Prints from that character column on.
+void Print_in_status_bar(std::string_view text, int column);
+
+/// Blanks the columns that tooltips and coordinates use.
+void Clear_status_text();
+
+/// Prints the labels that `Print_coordinates` fills in, with or without the brackets for a picked colour.
+void Print_coordinate_labels(bool with_color);
+
+/// The same, with the brackets when the current tool picks or replaces a colour.
+void Print_coordinate_labels();
+
+/// Prints the paintbrush's position, and the colour there when the tool picks one. It is the default handler of every
+/// operation, and so draws only the fields that do not show their value yet.
+void Print_coordinates();
+
+/// Prints the colour's number and components.
+void Show_palette_color_tooltip(Color color);
+
+/// Prints the main picture's name at the right end of the line.
+void Print_filename_in_status_bar();
+
+/// Draws whatever the status line says while the pointer rests where it is, over a freshly drawn bar.
+void Draw_status_line();
