@@ -1,0 +1,51 @@
+#pragma once
+
+#include "screen/operation_state.h"
+
+// The program draws the pointer itself, together with the current tool's preview. Every change of the screen under
+// it is framed by erasing and drawing, and it must be erased in the very state that it was drawn in.
+
+enum class Cursor_kind {
+    Arrow,
+    Drawing,  ///< With the paintbrush preview, like the next one.
+    Picking,
+    Busy,
+    Move,
+    Separator,
+    Crossing_lines,
+    Magnifier_frame,
+    Brush_outline,
+};
+
+inline Cursor_kind Cursor_shape = Cursor_kind::Arrow;
+
+/// Hides the drawing, move and separator pointers, but not the paintbrush preview.
+inline bool Cursor_hidden = false;
+inline bool Paintbrush_hidden = false;
+
+Cursor_kind Cursor_for_operation(Operation_id operation);
+
+/// The parts of the cursor that take the drawing engine, all of them at the paintbrush position.
+struct Tool_preview {
+    void (*draw_paintbrush)() = [] {};
+    void (*erase_paintbrush)() = [] {};
+    void (*invert_brush_outline)() = [] {};
+};
+
+/// Hook: the tool preview under the cursor.
+extern Tool_preview Tool_preview_hook;
+
+void Draw_mouse_cursor();
+void Erase_mouse_cursor();
+
+/// Replaces the cursor that is on the screen by one of another shape.
+void Change_cursor_shape(Cursor_kind shape);
+
+/// Takes the cursor off the screen until the end of the scope.
+class [[nodiscard]] Cursor_lifted {
+public:
+    Cursor_lifted() { Erase_mouse_cursor(); }
+    ~Cursor_lifted() { Draw_mouse_cursor(); }
+    Cursor_lifted(const Cursor_lifted&) = delete;
+    Cursor_lifted& operator=(const Cursor_lifted&) = delete;
+};

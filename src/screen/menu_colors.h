@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/color/palette.h"
+
+// The screen shows the picture's palette, so the interface has to borrow its colours from there.
+
+enum class Menu_shade;
+
+inline Color MC_Black = 0, MC_Dark = 0, MC_Light = 0, MC_White = 0;
+
+/// Marks the transparent pixels of the skin's sprites. It is none of the four shades, and is never drawn.
+inline Color MC_Trans = 0;
+
+/// A window's face and its two bevels, and what stands out on black. Each is one of the four shades.
+inline Color MC_Window = 0, MC_Lighter = 0, MC_Darker = 0, MC_OnBlack = 0;
+
+/// Sets the menu colours to the current skin's own indices.
+void Take_menu_colors_from_skin();
+
+/// Chooses the entries of the palette that look most like the skin's shades, and recolours the skin to match.
+void Choose_menu_colors(const Palette& palette);
+
+/// Follows `Choose_menu_colors` while a window is open: recolours the top window and the menu,
+/// on the screen and where windows hide them.
+void Repaint_after_menu_color_change();
+
+/// What to put into a palette for a shade: the skin's colour, unless the RGB levels cannot show its shades.
+Rgb Menu_color_rgb(Menu_shade shade);
