@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// While the user draws, the main picture is saved every so often into numbered files in the configuration
+// directory. A clean shut-down deletes them, so those found at start-up are the work of a run that crashed.
+
+/// Takes the lock of the configuration directory. Without it, nothing here touches a file.
+[[nodiscard]] bool Start_safety_backups();
+
+/// Saves the main picture if enough edits and enough time have gone by.
+void Take_safety_backup();
+
+/// The names of the backups with that first letter, from the oldest to the newest.
+std::vector<std::string> List_safety_backups(char prefix);
+
+/// Loads the backups of the main picture's prefix as undo pages, the newest last, and has the numbering go on from
+/// there. Returns how many came back. The caller redraws the screen.
+int Replay_safety_backups();
+
+/// Dumps each picture that has a single layer. Safe to call from a signal handler.
+void Save_emergency_backups();
+
+/// Deletes every backup, and the lock.
+void Remove_safety_backups();
