@@ -1,0 +1,20 @@
+#pragma once
+
+#include "core/color/palette.h"
+#include "screen/window/controls.h"
+
+#include <optional>
+
+// Picking a colour while a window is open. Both picks return with the mouse button still held,
+// and leave the mouse cursor as they found it.
+
+struct Picked_color {
+    Color color;
+    int button;  ///< The mouse buttons that were down.
+};
+
+/// Hides the top window until a colour of the screen is clicked; nothing after the cancel key.
+std::optional<Picked_color> Window_pick_color_on_picture();
+
+/// Waits for a left click on the grid or outside the window; nothing after a right click or the cancel key.
+std::optional<Color> Window_pick_palette_color(const Window_palette_grid& grid);

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "core/color/palette.h"
+#include "core/geometry.h"
+#include "core/input/keys.h"
+#include "core/input/menu_button_id.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The controls of a window. Each `Window_add_` function adds one to the top window, gives it the next number and draws
+// it; the reference that it returns is good until the window closes. Places and sizes are in window units.
+
+struct Window_control {
+    int number = 0;  ///< From 1, in the order of creation, over all kinds of control.
+    Rect area;
+    std::function<void()> action;  ///< What a dialog loop does each time the control reports; may be empty.
+};
+
+// Buttons.
+
+struct Window_button : Window_control {
+    Key_code shortcut = 0;
+    bool clickable = true;
+    bool repeatable = false;  ///< Reports again and again while it is held.
+};
+
+/// `underlined` is the place of a letter in the label, from 1; 0 for none. A button that is not clickable is greyed.
+Window_button& Window_add_button(Rect area, std::string_view label, int underlined = 0, Key_code shortcut = 0,
+                                 bool clickable = true);
+Window_button& Window_add_repeat_button(Rect area, std::string_view label, int underlined = 0, Key_code shortcut = 0,
+                                        bool clickable = true);
+
+/// The face of a button, without a control.
+void Window_draw_button(Rect area, std::string_view label, int underlined = 0, bool clickable = true);
+void Window_draw_button_up(Rect area);
+void Window_draw_button_down(Rect area);
+
+// Hotspots and input fields.
+
+/// An invisible rectangle that reports at every poll while it is pressed.
+struct Window_hotspot : Window_control {};
+
+Window_hotspot& Window_add_hotspot(Rect area);
+
+/// A hotspot in a sunken frame, with room for that many characters.
+Window_hotspot& Window_add_input_field(Point at, int length);
+void Window_draw_input_frame(Point at, int length);
+
+/// Where the text of an input field starts, and how many characters it shows.
+Point Input_field_origin(const Window_hotspot& field);
+int Input_field_length(const Window_hotspot& field);
+
+void Window_print_input_field(const Window_hotspot& field, std::string_view text);
+
+// Palette grids.
+
+/// The 256 colours in columns of 16, with room for a mark left of each. Reports at every poll while it is pressed.
+struct Window_palette_grid : Window_control {};
+
+Window_palette_grid& Window_add_palette_grid(Point at);
+void Window_draw_palette_grid(Point at);
+
+/// The square that shows a colour in the grid whose corner is `grid`.
+Rect Palette_grid_cell(Point grid, Color color);
+
+/// Brackets a range of colours in the newest grid of the top window, and clears its other marks.
+void Window_mark_palette_range(Color first, Color last);
+void Window_clear_palette_marks();
+
+/// Paints the strip beside a colour of the newest grid of the top window.
+void Paint_color_tag_cell(Color color, Color paint);
+
+// Scrollers.
+
+struct Window_scroller : Window_control {
+    bool is_horizontal = false;
+    int element_count = 0;
+    int visible_count = 0;
+    int position = 0;  ///< The first visible element.
+
+    int length() const { return is_horizontal ? area.width : area.height; }
+    int last_position() const { return std::max(0, element_count - visible_count); }
+
+    /// The length of the cursor that slides in the track.
+    int cursor_length() const;
+};
+
+/// `length` is above 25. A position out of range is brought into it.
+Window_scroller& Window_add_horizontal_scroller(Point at, int length, int element_count, int visible_count,
+                                                int position);
+Window_scroller& Window_add_vertical_scroller(Point at, int length, int element_count, int visible_count, int position);
+
+void Window_draw_scroller_frame(const Window_scroller& scroller);
+void Window_draw_scroller_cursor(const Window_scroller& scroller);
+
+/// Moves the cursor as near to that position as the range allows, and draws it.
+void Window_move_scroller(Window_scroller& scroller, int position);
+
+// Dropdowns.
+
+struct Dropdown_choice {
+    int number = 0;  ///< What choosing it reports.
+    std::string label;
+};
+
+struct Dropdown_style {
+    int popup_width = 0;          ///< 0 for the width of the button.
+    bool display_choice = false;  ///< The chosen label replaces that of the button.
+    bool has_arrow = false;
+    bool opens_upward = false;
+    int button_mask = Left_button | Right_button;  ///< To the other mouse button it is a plain button.
+};
+
+struct Window_dropdown : Window_control {
+    Dropdown_style style;
+    std::vector<Dropdown_choice> choices;  ///< May be changed at any time.
+};
+
+Window_dropdown& Window_add_dropdown(Rect area, std::string_view label, Dropdown_style style,
+                                     std::vector<Dropdown_choice> choices = {});
+
+/// Replaces the text on the dropdown's button.
+void Window_print_dropdown_label(const Window_dropdown& dropdown, std::string_view label);
+
+// Lists.
+
+/// Paints one element as a line of text height, and marks it for update.
+using List_line_painter = std::function<void(Point at, int index, bool highlighted)>;
+
+/// Lines in a hotspot, moved by a scroller. The list reports a new selection, its hotspot a double click.
+struct Window_list : Window_control {
+    Window_hotspot* entry_zone = nullptr;
+    Window_scroller* scroller = nullptr;  ///< Holds the number of elements and the number of lines.
+    List_line_painter draw_line;
+    const Color* filler = nullptr;  ///< The interface colour of the lines that have no element.
+    int first_visible = 0;
+    int cursor_line = 0;  ///< The selected element, counted from `first_visible`; it may be out of sight.
+
+    int selection() const { return first_visible + cursor_line; }
+};
+
+/// Draws nothing. `filler` is one of the `MC_` colours, and is followed when that changes.
+Window_list& Window_add_list(Window_hotspot& entry_zone, Window_scroller& scroller, List_line_painter draw_line,
+                             const Color& filler);
+
+void Window_redraw_list(const Window_list& list);
+
+/// Selects an element, scrolls no further than it takes to show it, and draws the list and its scroller.
+/// Also the call to make after a change of the scroller's `element_count`.
+void Window_select_in_list(Window_list& list, int index);
