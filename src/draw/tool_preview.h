@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/geometry.h"
+
+#include <optional>
+
+/// The picture pixel that the brush is being turned about; none before the first click of that operation.
+inline std::optional<Point> Brush_rotation_center;
+
+/// Gives the mouse cursor the previews that go with it: the paintbrush, and the outline of a brush being turned.
+void Install_tool_preview();
