@@ -53,6 +53,9 @@ void Fill_block(Block_view block, Color color);
 /// Copies the source to the top-left corner of the destination, as far as both reach. They must not overlap.
 void Copy_block_between_buffers(Const_block_view source, Block_view destination);
 
+/// Copies the source's pixels, all but those of one colour, to a destination of the same size.
+void Overlay_block(Const_block_view source, Block_view destination, Color transparent);
+
 /// Writes each source pixel's entry of the table. The two blocks have one size, and may be the same.
 void Remap_block_through_table(const Color_table& table, Const_block_view source, Block_view destination);
 

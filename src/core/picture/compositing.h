@@ -41,7 +41,10 @@ void Point_feedback_screen(bool feedback);
 void Resize_main_visible_buffers(Size size);
 void Resize_spare_visible_image(Size size);
 
-/// Exchanges the two visible images, on the same terms.
+/// Gets the memory for a size beforehand, so that resizing to it cannot fail. The buffers keep their contents.
+void Reserve_main_visible_buffers(Size size);
+
+/// Follows an exchange of the two pictures, for which the memory was reserved.
 void Swap_visible_images();
 
 /// Ends every change of the main picture.

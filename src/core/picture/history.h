@@ -22,7 +22,7 @@
 [[nodiscard]] bool Backup_and_resize_the_spare(Size size);
 
 /// Pushes a main page of a new size with all its layers blank and everything else kept, and resizes the visible
-/// buffers to match. The caller marks the picture as modified.
+/// buffers to match. The caller fills the layers, recomposes, and marks the picture as modified.
 [[nodiscard]] bool Backup_with_new_dimensions(Size size);
 
 /// Pushes a nameless main page of colour 0, with a black palette and no gradients, for a picture being loaded.

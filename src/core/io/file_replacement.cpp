@@ -1,0 +1,100 @@
+#include "core/io/file_replacement.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <optional>
+
+namespace {
+
+/// Up to and including the last '/'; empty for a bare name.
+std::string Directory_of(const std::string& path)
+{
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+/// Where a write to `path` would land, even if nothing is there yet.
+std::string Follow_links(std::string path)
+{
+    constexpr int max_links = 40;
+    struct stat status {};
+    for (int i = 0; i < max_links && lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode); ++i) {
+        std::string target(status.st_size, '\0');
+        if (readlink(path.c_str(), target.data(), target.size()) != status.st_size) break;
+        path = target.starts_with('/') ? target : Directory_of(path).append(target);
+    }
+    return path;
+}
+
+/// The permissions for the new file; none when the path is not ours to replace.
+std::optional<mode_t> Mode_for(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) == 0) {
+        // A rename would go through even where the file is write-protected.
+        if (!S_ISREG(status.st_mode) || access(path.c_str(), W_OK) != 0) return std::nullopt;
+        return status.st_mode & ALLPERMS;
+    }
+    if (errno != ENOENT) return std::nullopt;
+
+    const mode_t mask = umask(0);
+    umask(mask);
+    return DEFFILEMODE & ~mask;
+}
+
+bool Sync_and_close(File stream)
+{
+    const bool synced =
+        std::fflush(stream.get()) == 0 && !std::ferror(stream.get()) && fsync(fileno(stream.get())) == 0;
+    return std::fclose(stream.release()) == 0 && synced;
+}
+
+/// Makes a rename outlast a flat battery. Not every file system can, and the file is whole either way.
+void Sync_directory(const std::string& directory)
+{
+    const int handle = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+}  // namespace
+
+File_replacement::File_replacement(const std::string& path) : target_(Follow_links(path))
+{
+    const std::optional<mode_t> mode = Mode_for(target_);
+    if (!mode) return;
+
+    std::string name = Directory_of(target_) + ".qorl-XXXXXX";
+    const int handle = mkstemp(name.data());
+    if (handle < 0) return;
+    temporary_ = std::move(name);
+
+    fchmod(handle, *mode);  // Fails harmlessly on a memory card, whose files have no modes.
+    stream_.reset(fdopen(handle, "wb"));
+    if (!stream_) close(handle);
+}
+
+File_replacement::~File_replacement()
+{
+    if (!temporary_.empty()) std::remove(temporary_.c_str());
+}
+
+bool File_replacement::commit(const std::string& backup_path)
+{
+    const std::string directory = Directory_of(target_);
+    if (!stream_ || !Sync_and_close(std::move(stream_))) return false;
+
+    const bool backed_up = !backup_path.empty() && access(target_.c_str(), F_OK) == 0;
+    if (backed_up && std::rename(target_.c_str(), backup_path.c_str()) != 0) return false;
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        if (backed_up) std::rename(backup_path.c_str(), target_.c_str());
+        return false;
+    }
+    temporary_.clear();
+    Sync_directory(directory);
+    return true;
+}

@@ -1,0 +1,23 @@
+#include "core/surface.h"
+
+#include <algorithm>
+
+std::uint32_t Read_surface_pixel_truecolor(const SDL_Surface& surface, int x, int y)
+{
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN);
+
+    const int size = surface.format->BytesPerPixel;
+    const Color* bytes = &Pixels_of(surface).at(x * size, y);
+    std::uint32_t value = 0;
+    for (int i = 0; i < size; ++i) value |= std::uint32_t{bytes[i]} << 8 * i;
+    return value;
+}
+
+Palette Copy_surface_palette(const SDL_Palette& source)
+{
+    Palette palette{};
+    for (int i = 0; i < std::min(source.ncolors, Color_count); ++i) {
+        palette[i] = {source.colors[i].r, source.colors[i].g, source.colors[i].b};
+    }
+    return palette;
+}
