@@ -16,6 +16,9 @@ enum class File_error {
 /// The screen that the picture last loaded into the main page was made on; 0 when its file does not say.
 extern int Original_screen_X, Original_screen_Y;
 
+/// The format that the brush was last loaded from or saved in.
+extern File_format Brush_fileformat;
+
 // The first two contexts look at the pixels of the main page or of the brush, and must not outlive them.
 Load_save_context Prepare_image_context(std::string file_name, std::string directory);
 Load_save_context Prepare_brush_context(std::string file_name, std::string directory);

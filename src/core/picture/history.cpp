@@ -133,6 +133,14 @@ bool Backup_new_image(int layer_count, Size size)
     });
 }
 
+bool Backup_new_image(Picture_page page)
+{
+    return Fits_in_memory_or_flash([&] {
+        Store_main_info_in_page(Main_page());
+        Push_main_page(std::move(page));
+    });
+}
+
 bool Resize_all_layers_blank(Size size)
 {
     return Fits_in_memory_or_flash([&] {

@@ -28,6 +28,9 @@
 /// Pushes a nameless main page of colour 0, with a black palette and no gradients, for a picture being loaded.
 [[nodiscard]] bool Backup_new_image(int layer_count, Size size);
 
+/// Pushes a main page that is complete in itself, and resizes the visible buffers to match. The caller recomposes.
+[[nodiscard]] bool Backup_new_image(Picture_page page);
+
 /// Gives the current main page another size in place, with every layer blank. It takes no undo step.
 [[nodiscard]] bool Resize_all_layers_blank(Size size);
 
