@@ -1,6 +1,8 @@
 #include "files/format_table.h"
 
 #include "core/enum_array.h"
+#include "files/formats/gif.h"
+#include "files/formats/png.h"
 
 #include <algorithm>
 
@@ -19,8 +21,8 @@ constexpr std::string_view Picture_extensions = "gif;png;bmp;pcx;pkm;lbm;ilbm;if
 constexpr File_format_entry Rows[] = {
     {All_pictures, "(all)", nullptr, nullptr, nullptr, Pixels_only, "", Picture_extensions},
     {All_files, "(*.*)", nullptr, nullptr, nullptr, Pixels_only, "", "*"},
-    {Gif, " gif", nullptr, nullptr, nullptr, With_layers, "gif", "gif"},
-    {Png, " png", nullptr, nullptr, nullptr, With_comment, "png", "png"},
+    {Gif, " gif", Detect_GIF, Load_GIF, Save_GIF, With_layers, "gif", "gif"},
+    {Png, " png", Detect_PNG, Load_PNG, Save_PNG, With_comment, "png", "png"},
     {Bmp, " bmp", nullptr, nullptr, nullptr, Pixels_only, "bmp", "bmp"},
     {Pcx, " pcx", nullptr, nullptr, nullptr, Pixels_only, "pcx", "pcx"},
     {Pkm, " pkm", nullptr, nullptr, nullptr, With_comment, "pkm", "pkm"},
