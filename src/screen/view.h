@@ -8,7 +8,7 @@
 // a separator and the magnified view to its right. Everything is in picture pixels unless it says otherwise.
 // Nothing here draws: see "screen/picture_area.h".
 
-constexpr std::array ZOOM_FACTOR{2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32};
+inline constexpr std::array ZOOM_FACTOR{2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32};
 
 constexpr int Separator_width = 6;  ///< In menu units.
 
