@@ -1,0 +1,181 @@
+#include "files/safety_backups.h"
+
+#include "core/io/lock_file.h"
+#include "core/io/paths.h"
+#include "core/picture/compositing.h"
+#include "core/scoped.h"
+#include "core/settings/config.h"
+#include "core/text.h"
+#include "files/formats/img_header.h"
+#include "files/load_save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array Prefixes{'a', 'b'};
+constexpr std::size_t Number_digits = 6;
+constexpr std::string_view Backup_extension = ".bkp";
+constexpr int Dump_number = 999999;  ///< Sorts after every other backup.
+constexpr int Backups_kept = 8;
+constexpr int Undo_pages_for_replay = 99;
+
+bool Safety_backup_active = false;
+
+/// For each prefix; made beforehand, because a signal handler cannot allocate.
+std::array<std::string, Prefixes.size()> Dump_paths;
+
+std::string Backup_name(char prefix, int number)
+{
+    return Format("%c%6.6d.bkp", prefix, number);
+}
+
+bool Is_backup_name(std::string_view name, char prefix)
+{
+    return name.find_first_not_of("0123456789", 1) == 1 + Number_digits && name.front() == prefix &&
+           name.substr(1 + Number_digits) == Backup_extension;
+}
+
+bool Backup_is_due()
+{
+    const int edits = Main_edits_since_safety_backup;
+    const Ticks elapsed = Ticks_since(Main_time_of_safety_backup);
+    return edits > 30 || (edits > 10 && elapsed > 30000) || (edits > 1 && elapsed > 60000);
+}
+
+void Delete_oldest_backups(char prefix, std::size_t kept)
+{
+    const std::vector<std::string> names = List_safety_backups(prefix);
+    for (std::size_t i = 0; i + kept < names.size(); ++i) {
+        if (unlink((Config_directory + names[i]).c_str()) != 0) std::printf("Failed to delete %s\n", names[i].c_str());
+    }
+}
+
+/// Numbers the backups from 0, so that whatever this run writes, its dump too, sorts after them. Returns how many
+/// there are. A crash at any point leaves them in order.
+int Renumber_backups(char prefix)
+{
+    int number = 0;
+    for (const std::string& name : List_safety_backups(prefix)) {
+        std::rename((Config_directory + name).c_str(), (Config_directory + Backup_name(prefix, number++)).c_str());
+    }
+    return number;
+}
+
+/// `fallback` is the path for a backup that records none.
+bool Replay_backup(const std::string& name, const Recorded_path& fallback)
+{
+    Load_save_context context = Prepare_image_context(name, Config_directory);
+    context.recorded_path = fallback;
+    if (Load_image(context) == File_error::Failed || !context.size_is_announced()) return false;
+
+    Main_fileformat = File_format::Gif;
+    Main_image_is_modified = true;
+    Finish_modification();
+    return true;
+}
+
+bool Write_fully(int handle, std::span<const std::byte> bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t written = write(handle, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
+}
+
+void Dump_emergency_image(Page_history& history, char prefix, const Image_buffer& image, const Palette& palette)
+{
+    if (history.page_count() == 0 || history.current().layer_count() != 1 || image.pixels.empty()) return;
+
+    const char* const path = Dump_paths[prefix - Prefixes.front()].c_str();
+    const int handle = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE);
+    if (handle < 0) return;
+
+    const Img_header header = Make_img_header(image.size());
+    const bool complete = Write_fully(handle, std::as_bytes(std::span(header))) &&
+                          Write_fully(handle, std::as_bytes(std::span(palette))) &&
+                          Write_fully(handle, std::as_bytes(std::span(image.pixels)));
+    fsync(handle);
+    close(handle);
+    // Half a dump would pose as the newest work.
+    if (!complete) unlink(path);
+}
+
+}  // namespace
+
+bool Start_safety_backups()
+{
+    for (std::size_t i = 0; i < Prefixes.size(); ++i) {
+        Dump_paths[i] = Config_directory + Backup_name(Prefixes[i], Dump_number);
+    }
+    return Safety_backup_active = Take_lock_file(Config_directory);
+}
+
+void Take_safety_backup()
+{
+    if (!Safety_backup_active || !Backup_is_due()) return;
+    Main_edits_since_safety_backup = 0;
+    Main_time_of_safety_backup = Current_ticks();
+
+    Load_save_context context =
+        Prepare_image_context(Backup_name(Main_safety_backup_prefix, Main_safety_number), Config_directory);
+    context.format = File_format::Gif;
+    context.screen_size = context.size;  // A larger screen would come back as a larger picture.
+    context.recorded_path = {Main_page().file_directory, Main_page().file_name};
+    if (Save_image(context) != File_error::None) return;
+
+    // Only now, or a full disk would lose the old backups one by one.
+    Delete_oldest_backups(Main_safety_backup_prefix, Backups_kept);
+    Main_safety_number = (Main_safety_number + 1) % Dump_number;
+}
+
+std::vector<std::string> List_safety_backups(char prefix)
+{
+    std::vector<std::string> names;
+    for (const Directory_entry& entry : Walk_regular_files(Config_directory)) {
+        if (Is_backup_name(entry.name, prefix)) names.push_back(entry.name);
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+int Replay_safety_backups()
+{
+    if (!Safety_backup_active) return 0;
+
+    // An older state, on its way through, must not be saved or dumped as the newest.
+    const Scoped_value paused(Safety_backup_active, false);
+    const Scoped_value room(Config.Undo_pages, Undo_pages_for_replay);
+    const Recorded_path default_path{Main_page().file_directory, Main_page().file_name};
+
+    Main_safety_number = Renumber_backups(Main_safety_backup_prefix);
+    int count = 0;
+    for (const std::string& name : List_safety_backups(Main_safety_backup_prefix)) {
+        if (Replay_backup(name, default_path)) ++count;
+    }
+    if (count > 0) Main_edits_since_safety_backup = 0;
+    return count;
+}
+
+void Save_emergency_backups()
+{
+    if (!Safety_backup_active) return;
+    Dump_emergency_image(Main_backups, Main_safety_backup_prefix, Main_visible_image, Main_palette);
+    Dump_emergency_image(Spare_backups, Spare_safety_backup_prefix, Spare_visible_image, Spare_palette);
+}
+
+void Remove_safety_backups()
+{
+    if (!std::exchange(Safety_backup_active, false)) return;
+    for (const char prefix : Prefixes) Delete_oldest_backups(prefix, 0);
+    Remove_lock_file(Config_directory);
+}
