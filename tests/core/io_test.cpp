@@ -1,0 +1,132 @@
+#include "core/io/file_replacement.h"
+#include "core/io/lock_file.h"
+#include "core/io/paths.h"
+#include "support/scratch_directory.h"
+
+#include <gmock/gmock.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+using testing::ElementsAre;
+
+namespace {
+
+bool Replace(const std::string& path, const std::string& text, const std::string& backup = {})
+{
+    File_replacement file(path);
+    if (file.stream()) Put_file_bytes(file.stream(), text.data(), text.size());
+    return file.commit(backup);
+}
+
+TEST(File_replacement, Follows_a_link_keeps_the_mode_and_makes_the_backup)
+{
+    const Scratch_directory scratch;
+    Write_text(scratch / "real", "old");
+    ASSERT_EQ(chmod((scratch / "real").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real", (scratch / "link").c_str()), 0);
+
+    ASSERT_TRUE(Replace(scratch / "link", "new", scratch / "backup"));
+
+    struct stat status {};
+    stat((scratch / "real").c_str(), &status);
+    EXPECT_EQ(status.st_mode & ALLPERMS, 0640);
+    EXPECT_EQ(Read_text(scratch / "real"), "new");
+    EXPECT_EQ(Read_text(scratch / "backup"), "old");
+    EXPECT_THAT(scratch.names(), ElementsAre("backup", "link", "real"));
+}
+
+TEST(File_replacement, A_full_disk_leaves_the_old_file_and_nothing_else)
+{
+    const Scratch_directory scratch;
+    Write_text(scratch / "file", "old");
+
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100, RLIM_INFINITY};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    // The short text only fails when the stream's buffer is flushed.
+    for (const int length : {101, 100000}) {
+        EXPECT_FALSE(Replace(scratch / "file", std::string(length, 'x'), scratch / "backup"));
+    }
+
+    EXPECT_EQ(Read_text(scratch / "file"), "old");
+    EXPECT_THAT(scratch.names(), ElementsAre("file"));
+}
+
+TEST(File_replacement, Refuses_a_directory_and_a_missing_one)
+{
+    const Scratch_directory scratch;
+    mkdir((scratch / "directory").c_str(), 0700);
+    EXPECT_FALSE(Replace(scratch / "directory", "new"));
+    EXPECT_FALSE(Replace(scratch / "missing/file", "new"));
+    EXPECT_THAT(scratch.names(), ElementsAre("directory"));
+}
+
+TEST(Binary_file, Numbers_have_the_stated_byte_order_and_a_short_read_fails)
+{
+    const Scratch_directory scratch;
+    File_replacement output(scratch / "file");
+    Put_file_word_le(output.stream(), 0x0201);
+    Put_file_word_be(output.stream(), 0x0304);
+    Put_file_dword_le(output.stream(), 0x08070605);
+    Put_file_dword_be(output.stream(), 0x090A0BFC);
+    ASSERT_TRUE(output.commit());
+    EXPECT_THAT(Read_bytes(scratch / "file"), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 0xFC));
+
+    const File input = Open_for_reading(scratch / "file");
+    std::uint16_t word = 0;
+    std::uint32_t dword = 0;
+    EXPECT_TRUE(Get_file_dword_be(input.get(), dword) && dword == 0x01020304);
+    EXPECT_TRUE(Get_file_word_be(input.get(), word) && word == 0x0506);
+    EXPECT_TRUE(Get_file_dword_le(input.get(), dword) && dword == 0x0A090807);
+    EXPECT_TRUE(!Get_file_dword_le(input.get(), dword) && dword == 0x0A090807);
+}
+
+TEST(Paths, A_link_counts_as_its_target_and_a_dangling_one_as_nothing)
+{
+    const Scratch_directory scratch;
+    Write_text(scratch / "file", "");
+    ASSERT_EQ(symlink("file", (scratch / "link").c_str()), 0);
+    ASSERT_EQ(symlink("missing", (scratch / "dangling").c_str()), 0);
+
+    std::vector<std::string> kinds;
+    for (const Directory_entry& entry : Walk_directory_entries(scratch.path())) {
+        kinds.push_back(entry.name + (entry.is_file ? " file" : "") + (entry.is_directory ? " directory" : ""));
+    }
+    EXPECT_THAT(kinds,
+                testing::UnorderedElementsAre(". directory", ".. directory", "dangling", "file file", "link file"));
+    EXPECT_EQ(Copy_directory_part_of_path(scratch / "./link"), scratch.path());
+    EXPECT_EQ(Copy_directory_part_of_path(scratch / "dangling"), std::nullopt);
+}
+
+TEST(Paths, Navigating_returns_the_way_back)
+{
+    std::string path = "/one/";
+    EXPECT_EQ(Navigate_path(path, "two"), "..");
+    EXPECT_EQ(path, "/one/two");
+    EXPECT_EQ(Navigate_path(path, ".."), "two");
+    EXPECT_EQ(path, "/one");
+}
+
+TEST(Lock_file, Keeps_a_second_process_out_until_it_is_removed)
+{
+    const Scratch_directory scratch;
+    const auto another_process_gets_it = [&] {
+        if (fork() == 0) _exit(Take_lock_file(scratch.path()) ? 0 : 1);
+        int status = 0;
+        wait(&status);
+        return status == 0;
+    };
+
+    ASSERT_TRUE(Take_lock_file(scratch.path()));
+    EXPECT_FALSE(another_process_gets_it());
+    Remove_lock_file(scratch.path());
+    EXPECT_THAT(scratch.names(), testing::IsEmpty());
+    EXPECT_TRUE(another_process_gets_it());
+}
+
+}  // namespace
