@@ -62,12 +62,37 @@ void Raise_depth_where_opaque(const Picture_page& page, int layer)
                    [=](Color depth, Color pixel) { return pixel == transparent ? depth : index; });
 }
 
+/// Lays a layer over the composite, and where it is opaque raises the depth to at least `depth`, in one pass.
+void Overlay_with_depth(Const_block_view layer, Color transparent, Color depth)
+{
+    Color* const composite = Main_screen;
+    Color* const depths = Main_visible_image_depth_buffer.pixels.data();
+    for (std::size_t i = 0, count = layer.size().area(); i < count; ++i) {
+        const Color pixel = layer.pixels[i];
+        const Color clear = pixel == transparent ? 0xFF : 0;
+        composite[i] = pixel ^ ((pixel ^ composite[i]) & clear);
+        depths[i] = std::max<Color>(depths[i], depth & ~clear);
+    }
+}
+
+void Start_depth_at(int layer)
+{
+    std::ranges::fill(Main_visible_image_depth_buffer.pixels, static_cast<Color>(layer));
+}
+
 }  // namespace
 
 void Rebuild_main_visible_image()
 {
-    Compose(Main_page(), Main_layers_visible, Main_visible_image);
-    Rebuild_depth_buffer();
+    const Picture_page& page = Main_page();
+    For_each_visible_layer(
+        page, Main_layers_visible,
+        [&](int i) {
+            std::copy_n(page.layer(i).pixels, page.size().area(), Main_screen);
+            Start_depth_at(i);
+        },
+        [&](int i) { Overlay_with_depth(page.layer(i), page.transparent_color, i == Main_current_layer ? 0 : i); });
+    Point_feedback_screen(Config.FX_feedback);
 }
 
 void Rebuild_spare_visible_image()
@@ -77,12 +102,9 @@ void Rebuild_spare_visible_image()
 
 void Rebuild_depth_buffer()
 {
-    For_each_visible_layer(
-        Main_page(), Main_layers_visible,
-        [](int i) { std::ranges::fill(Main_visible_image_depth_buffer.pixels, static_cast<Color>(i)); },
-        [](int i) {
-            if (i != Main_current_layer) Raise_depth_where_opaque(Main_page(), i);
-        });
+    For_each_visible_layer(Main_page(), Main_layers_visible, Start_depth_at, [](int i) {
+        if (i != Main_current_layer) Raise_depth_where_opaque(Main_page(), i);
+    });
     Point_feedback_screen(Config.FX_feedback);
 }
 
