@@ -10,18 +10,21 @@
 
 inline constexpr std::array ZOOM_FACTOR{2, 3, 4, 5, 6, 8, 10, 12, 14, 16, 18, 20, 24, 28, 32};
 
+constexpr int Default_magnifier_factor = 4;
+constexpr float Default_separator_proportion = 0.3F;
 constexpr int Separator_width = 6;  ///< In menu units.
 
 inline int Main_offset_X = 0, Main_offset_Y = 0;  ///< The point at the top left of the main view.
 
 inline bool Main_magnifier_mode = false;
-inline int Main_magnifier_factor = 4;                                 ///< One of `ZOOM_FACTOR`.
+inline int Main_magnifier_factor = Default_magnifier_factor;          ///< One of `ZOOM_FACTOR`.
 inline int Main_magnifier_offset_X = 0, Main_magnifier_offset_Y = 0;  ///< The point at the magnified view's top left.
 inline int Main_magnifier_width = 0, Main_magnifier_height = 0;       ///< The menu may cut the last row.
 
-inline float Main_separator_proportion = 0.3F;  ///< Where the user wants the split, as a share of the screen's width.
-inline int Main_separator_position = 0;         ///< The screen column at which the separator begins.
-inline int Main_X_zoom = 0;                     ///< The screen column at which the magnified view begins.
+/// Where the user wants the split, as a share of the screen's width.
+inline float Main_separator_proportion = Default_separator_proportion;
+inline int Main_separator_position = 0;  ///< The screen column at which the separator begins.
+inline int Main_X_zoom = 0;              ///< The screen column at which the magnified view begins.
 
 /// The part of the picture that the main view shows, bounds included. Tools paint only inside it.
 inline int Limit_left = 0, Limit_top = 0, Limit_right = 0, Limit_bottom = 0;

@@ -31,8 +31,9 @@ inline Size Menu_cell()
 }
 
 /// Sets the video mode, in display pixels, and the scaler, and lays out the menu and the views for them.
-/// The caller redraws. A window too small for the scaler is enlarged. False when a full screen is too small for it,
-/// or when SDL refuses the mode; the previous mode then stays, and with none to go back to the program ends.
+/// A window too small for the scaler is enlarged, and a first mode too small for it gets the simple scaler.
+/// False when a full screen is too small for it, or when SDL refuses the mode; the previous mode then stays, and with
+/// none to go back to the program ends. The caller redraws in either case.
 [[nodiscard]] bool Apply_screen_mode(Size size, bool fullscreen, Pixel_scaler scaler);
 
 /// Sets `Menu_Y` and `Menu_status_Y` for the bars that are shown.
