@@ -21,6 +21,9 @@ extern bool Keyboard_click_allowed;
 /// The system asked the program to end. The main loop clears it.
 extern bool Quit_is_required;
 
+/// The size that the user has given the window, in display pixels, until a mode is set; else 0.
+extern int Resize_width, Resize_height;
+
 /// How long a loop that only waits for the user sleeps between two polls, in milliseconds.
 constexpr int Idle_poll_delay = 20;
 

@@ -3,13 +3,12 @@
 #include "core/enum_array.h"
 #include "core/geometry.h"
 #include "core/input/menu_button_id.h"
+#include "core/settings/config.h"
+
+struct Bar_images;
 
 // The menu is three bars at the bottom of the screen. Everything in it is placed in menu units,
 // each `Menu_factor_X` by `Menu_factor_Y` screen pixels.
-
-/// From the bottom of the screen up.
-enum class Bar_id { Status, Layers, Tools };
-constexpr int Bar_count = 3;
 
 struct Menu_bar {
     int height = 0;              ///< In menu units.
@@ -17,7 +16,7 @@ struct Menu_bar {
     Menu_button_id last_button;  ///< The bar's buttons follow those of the bar before it.
 };
 
-extern Enum_array<Bar_id, Menu_bar, Bar_count> Menu_bars;
+extern Enum_array<Menu_bar_id, Menu_bar, Menu_bar_count> Menu_bars;
 
 extern int Menu_height;       ///< Of the visible bars together, in menu units.
 extern bool Menu_is_visible;  ///< False while a window is open, when nothing may draw in the menu.
@@ -32,7 +31,16 @@ bool Mouse_is_in_menu();
 void Compute_menu_bar_positions();
 
 /// Where a rectangle of a bar's units lies on the screen.
-Rect Bar_area_on_screen(Bar_id bar, Rect units);
+Rect Bar_area_on_screen(Menu_bar_id bar, Rect units);
+
+/// Whether the bar may be drawn on: it is shown, and no window is open.
+bool Bar_is_in_play(Menu_bar_id bar);
+
+/// The bar's images in the current skin. They are narrower than the screen.
+Bar_images& Images_of_bar(Menu_bar_id bar);
+
+/// Shows and marks a part of the bar's working image, when the bar is in play.
+void Show_bar_area(Menu_bar_id bar, Rect units);
 
 /// Draws all the bars with everything on them.
 void Draw_menu();

@@ -3,8 +3,8 @@
 #include "core/enum_array.h"
 #include "core/geometry.h"
 #include "core/input/menu_button_id.h"
+#include "screen/skin.h"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -18,24 +18,6 @@ enum class Button_family {
     One_shot,      ///< Released by its own action.
     Toolbars,      ///< Releases nothing.
     Effects,       ///< Shown pressed while any effect is on.
-};
-
-/// The skin's sprites that can stand in for a button's part of the bar's image.
-enum class Menu_icon : std::uint8_t {
-    Color_brush,
-    Mono_brush,
-    Discontinuous_freehand,
-    Dot_freehand,
-    Contour_fill,
-    Four_point_curve,
-    Connected_lines,
-    Centered_lines,
-    Ellipses,
-    Polyforms,
-    Replace_color,
-    Gradient_ellipse,
-    Vertical_palette_scroll,
-    None = 255,
 };
 
 inline void Do_nothing() {}

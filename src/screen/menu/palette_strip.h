@@ -34,6 +34,3 @@ void Select_back_color(Color color);
 
 void Draw_menu_palette();
 void Draw_color_indicator();
-
-/// Draws the marker of the fore or the back colour on that colour's cell, or takes an old marker off.
-void Frame_palette_cell(Color color);

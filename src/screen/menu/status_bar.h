@@ -10,7 +10,8 @@
 extern int Colorpicker_color;  ///< -1 before the first pick.
 extern int Colorpicker_X, Colorpicker_Y;
 
-/// Prints from that character column on.
+/// Prints from that character column on. A text that the line already shows is not sent to the display again,
+/// so a handler may print in every pass of the main loop.
 void Print_in_status_bar(std::string_view text, int column);
 
 /// Blanks the columns that tooltips and coordinates use.
@@ -23,7 +24,7 @@ void Print_coordinate_labels(bool with_color);
 void Print_coordinate_labels();
 
 /// Prints the paintbrush's position, and the colour there when the tool picks one. It is the default handler of every
-/// operation, and so draws only the fields that do not show their value yet.
+/// operation.
 void Print_coordinates();
 
 /// Prints the colour's number and components.
