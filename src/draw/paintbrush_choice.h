@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/paintbrush.h"
+
+// Some tools work with a shape of their own, and keep the user's here until they end.
+inline Paintbrush_kind Paintbrush_shape_before_fill = Paintbrush_kind::Round;
+inline Paintbrush_kind Paintbrush_shape_before_lasso = Paintbrush_kind::Round;
+inline Paintbrush_kind Paintbrush_shape_before_colorpicker = Paintbrush_kind::Round;
+
+/// Makes a shape the user's, and shows it on the paintbrush button. Under the flood fill and the colour picker it takes
+/// effect when the tool ends. The cursor must be off the screen.
+void Select_paintbrush_shape(Paintbrush_kind shape);
