@@ -12,10 +12,10 @@
 // `Load_image` hands the result on once the format is done.
 
 enum class Context_kind {
-    Page,      ///< The main picture.
-    Brush,     ///< The grabbed brush.
-    Preview,   ///< The thumbnail of the file selector.
-    Resource,  ///< A skin, a font or the icon.
+    Page,           ///< The main picture.
+    Grabbed_brush,  ///< The brush.
+    Preview,        ///< The thumbnail of the file selector.
+    Resource,       ///< A skin, a font or the icon.
 };
 
 /// Where a picture came from, as its safety backups remember it.

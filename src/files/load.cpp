@@ -173,7 +173,7 @@ File_error Load_image(Load_save_context& context)
     const Reading reading = Read_file(context);
     if (reading.error != File_error::None) Report_failure(context, reading);
 
-    if (context.kind == Context_kind::Brush) {
+    if (context.kind == Context_kind::Grabbed_brush) {
         if (reading.out_of_memory) return File_error::Out_of_memory;
         return reading.error == File_error::None ? Deliver_brush(context) : reading.error;
     }

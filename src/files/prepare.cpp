@@ -32,7 +32,7 @@ Load_save_context Prepare_image_context(std::string file_name, std::string direc
 
 Load_save_context Prepare_brush_context(std::string file_name, std::string directory)
 {
-    return {.kind = Context_kind::Brush,
+    return {.kind = Context_kind::Grabbed_brush,
             .file_name = std::move(file_name),
             .directory = std::move(directory),
             .format = Brush_fileformat,

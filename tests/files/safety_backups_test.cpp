@@ -1,0 +1,170 @@
+#include "core/picture/compositing.h"
+#include "core/settings/config.h"
+#include "files/safety_backups.h"
+#include "files/sample_files.h"
+#include "support/test_user.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void Edit(Test_user& user, int times)
+{
+    user.run([times] {
+        for (int i = 0; i < times; ++i) Finish_modification();
+    });
+}
+
+/// Leaves a backup of one pixel, as a crashed run would.
+void Leave_backup(const std::string& path, Color color, std::optional<Recorded_path> origin = {})
+{
+    const Image_buffer image = Image_of({{color}});
+    Load_save_context context = Context_for_saving(path, File_format::Gif, image);
+    context.recorded_path = std::move(origin);
+    ASSERT_EQ(Save_image(context), File_error::None);
+}
+
+/// Runs the program in a process of its own, which dumps its pictures and dies when `work` is done.
+void Crash_after(const Scratch_directory& directory, const std::function<void(Test_user&)>& work)
+{
+    const auto run = [&] {
+        Test_user user({.directory = &directory});
+        if (user.window_title() == "Images recovered") user.click_label("OK");
+        work(user);
+        Save_emergency_backups();
+        std::_Exit(0);
+    };
+    ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+TEST(Safety_backups, Are_due_sooner_the_more_edits_there_are)
+{
+    struct Case {
+        int edits;
+        int seconds;
+        bool due;
+    };
+    Test_user user;
+    for (const Case test :
+         {Case{31, 0, true}, {30, 29, false}, {11, 31, true}, {10, 59, false}, {2, 61, true}, {1, 1000, false}}) {
+        const int number = Main_safety_number;
+        user.run([&] {
+            Main_time_of_safety_backup = Current_ticks() - 1000 * test.seconds;
+            Main_edits_since_safety_backup = test.edits - 1;
+            Finish_modification();
+        });
+        EXPECT_EQ(Main_safety_number > number, test.due) << test.edits << " edits in " << test.seconds << " s";
+    }
+}
+
+TEST(Safety_backups, Only_the_eight_newest_stay_and_a_clean_end_deletes_nothing_else)
+{
+    const std::vector<std::string> bystanders{"a", "a.gif", "a00001.bkp", "a000001.bkp.txt", "b1.txt", "c000001.bkp"};
+    Test_user user({.prepare = [&](const Scratch_directory& directory) {
+        for (const std::string& name : bystanders) Leave_backup(directory / name, 1);
+    }});
+    EXPECT_EQ(user.window_title(), "");
+
+    Edit(user, 10 * 31);
+    EXPECT_THAT(List_safety_backups('a'), testing::SizeIs(8));
+    EXPECT_EQ(List_safety_backups('a').at(0), "a000002.bkp");
+
+    user.request_quit();
+    ASSERT_TRUE(user.has_quit());
+    EXPECT_THAT(List_safety_backups('a'), IsEmpty());
+    EXPECT_THAT(user.directory().names(), testing::IsSupersetOf(bystanders));
+    EXPECT_THAT(user.directory().names(), testing::Not(testing::Contains("qorl.lck")));
+}
+
+TEST(Safety_backups, Hold_the_picture_at_its_own_size_whatever_the_screen)
+{
+    Test_user user({.prepare = [](const Scratch_directory& directory) { Leave_backup(directory / "a000000.bkp", 1); }});
+    user.click_label("OK");
+    Config.Save_screen_size_in_GIF = true;
+    Edit(user, 31);
+    EXPECT_EQ(Load_file(user.directory() / "a000001.bkp").size, (Size{1, 1}));
+}
+
+TEST(Recovery, Brings_back_each_picture_as_undo_pages_under_its_own_name)
+{
+    Test_user user({.prepare = [](const Scratch_directory& directory) {
+        Leave_backup(directory / "a000003.bkp", 3);
+        Leave_backup(directory / "a000004.bkp", 4, Recorded_path{"/art", "cat.gif"});
+        Write_text(directory / "a000005.bkp", "");
+        Leave_backup(directory / "b000001.bkp", 9);
+    }});
+    EXPECT_EQ(user.window_title(), "Images recovered");
+    user.click_label("OK");
+    EXPECT_TRUE(user.screen_equals_redraw());
+
+    EXPECT_EQ(user.picture(), Image_of({{4}}));
+    EXPECT_EQ(Main_page().file_directory + ' ' + Main_page().file_name, "/art cat.gif");
+    EXPECT_TRUE(Main_image_is_modified);
+    user.press('u');
+    EXPECT_EQ(user.picture(), Image_of({{3}}));
+    EXPECT_EQ(Main_page().file_name, "NO_NAME.GIF");
+
+    user.click(Menu_button_id::Page);
+    EXPECT_EQ(user.picture(), Image_of({{9}}));
+    EXPECT_EQ(Main_page().file_name, "NO_NAME2.GIF");
+    EXPECT_TRUE(Main_image_is_modified);
+}
+
+TEST(Recovery, A_lone_spare_picture_comes_to_the_front_and_keeps_its_own_files)
+{
+    Test_user user({.prepare = [](const Scratch_directory& directory) { Leave_backup(directory / "b000007.bkp", 9); }});
+    user.click_label("OK");
+    EXPECT_EQ(user.picture(), Image_of({{9}}));
+
+    Edit(user, 31);
+    EXPECT_THAT(List_safety_backups('a'), IsEmpty());
+    EXPECT_THAT(List_safety_backups('b'), testing::SizeIs(2));
+}
+
+TEST(Recovery, The_newest_work_comes_back_after_a_second_crash)
+{
+    const Scratch_directory directory;
+    Crash_after(directory, [](Test_user& user) {
+        user.click({1, 1});
+        Edit(user, 3 * 31);
+        user.click({2, 2}).click(Menu_button_id::Page).click({9, 9});
+    });
+    // With two layers there is no dump, so the first crash's must not pose as the newest.
+    Crash_after(directory, [](Test_user& user) {
+        user.click(Menu_button_id::Layer_add).click({3, 3});
+        Edit(user, 31);
+    });
+
+    Test_user user({.directory = &directory});
+    user.click_label("OK");
+    EXPECT_THAT(user.painted_points(), ElementsAre(Point{1, 1}, Point{2, 2}, Point{3, 3}));
+    EXPECT_EQ(Main_page().layer_count(), 2);
+
+    user.click(Menu_button_id::Page);
+    EXPECT_THAT(user.painted_points(), ElementsAre(Point{9, 9}));
+    EXPECT_EQ(Main_page().file_name, "NO_NAME2.GIF");
+    EXPECT_EQ(Main_fileformat, File_format::Gif);
+}
+
+TEST(Recovery, Without_the_lock_it_warns_and_touches_no_backup)
+{
+    Test_user user({.prepare = [](const Scratch_directory& directory) {
+        Leave_backup(directory / "a000005.bkp", 1);
+        Run_in(directory, "mkdir qorl.lck");
+    }});
+    EXPECT_EQ(user.window_title(), "Warning");
+    user.click_label("OK");
+    EXPECT_THAT(user.painted_points(), IsEmpty());
+
+    Edit(user, 31);
+    Save_emergency_backups();
+    user.request_quit();
+    EXPECT_THAT(List_safety_backups('a'), ElementsAre("a000005.bkp"));
+}
+
+}  // namespace
