@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 Tool_preview Tool_preview_hook;
 
@@ -150,12 +151,12 @@ Cursor_kind Cursor_for_operation(Operation_id operation)
 
 void Draw_mouse_cursor()
 {
-    Show_cursor(Pass::Draw);
+    if (!std::exchange(Cursor_is_drawn, true)) Show_cursor(Pass::Draw);
 }
 
 void Erase_mouse_cursor()
 {
-    Show_cursor(Pass::Erase);
+    if (std::exchange(Cursor_is_drawn, false)) Show_cursor(Pass::Erase);
 }
 
 void Change_cursor_shape(Cursor_kind shape)

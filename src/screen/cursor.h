@@ -35,17 +35,29 @@ struct Tool_preview {
 /// Hook: the tool preview under the cursor.
 extern Tool_preview Tool_preview_hook;
 
+/// Only the next two set it, and neither does anything when the cursor is that way already.
+inline bool Cursor_is_drawn = false;
+
 void Draw_mouse_cursor();
 void Erase_mouse_cursor();
 
 /// Replaces the cursor that is on the screen by one of another shape.
 void Change_cursor_shape(Cursor_kind shape);
 
-/// Takes the cursor off the screen until the end of the scope.
-class [[nodiscard]] Cursor_lifted {
+/// Has the cursor on the screen or off it until the end of the scope, and then the way it was before.
+template <bool Drawn>
+class [[nodiscard]] Scoped_cursor {
 public:
-    Cursor_lifted() { Erase_mouse_cursor(); }
-    ~Cursor_lifted() { Draw_mouse_cursor(); }
-    Cursor_lifted(const Cursor_lifted&) = delete;
-    Cursor_lifted& operator=(const Cursor_lifted&) = delete;
+    Scoped_cursor() { show(Drawn); }
+    ~Scoped_cursor() { show(was_drawn_); }
+    Scoped_cursor(const Scoped_cursor&) = delete;
+    Scoped_cursor& operator=(const Scoped_cursor&) = delete;
+
+private:
+    static void show(bool drawn) { drawn ? Draw_mouse_cursor() : Erase_mouse_cursor(); }
+
+    bool was_drawn_ = Cursor_is_drawn;
 };
+
+using Cursor_lifted = Scoped_cursor<false>;
+using Cursor_shown = Scoped_cursor<true>;

@@ -13,8 +13,15 @@ struct Picked_color {
     int button;  ///< The mouse buttons that were down.
 };
 
-/// Hides the top window until a colour of the screen is clicked; nothing after the cancel key.
+/// Hides the windows until a colour of the screen is clicked; nothing after the cancel key.
 std::optional<Picked_color> Window_pick_color_on_picture();
 
 /// Waits for a left click on the grid or outside the window; nothing after a right click or the cancel key.
 std::optional<Color> Window_pick_palette_color(const Window_palette_grid& grid);
+
+/// The keys with which every dialog lets a colour be picked from the picture.
+bool Is_color_pick_key(Key_code key);
+
+/// For the handler of a dialog with a grid: the colour that the user has just pointed out, if any. That is done by
+/// pressing or dragging on the grid or outside the window, or by a pick key and the click that follows it.
+std::optional<Picked_color> Color_pointed_out(int control, const Window_palette_grid& grid);

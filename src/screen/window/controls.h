@@ -5,7 +5,9 @@
 #include "core/input/keys.h"
 #include "core/input/menu_button_id.h"
 
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +34,9 @@ Window_button& Window_add_button(Rect area, std::string_view label, int underlin
                                  bool clickable = true);
 Window_button& Window_add_repeat_button(Rect area, std::string_view label, int underlined = 0, Key_code shortcut = 0,
                                         bool clickable = true);
+
+/// Where a label of a button starts.
+Point Button_label_origin(Rect area, std::string_view label);
 
 /// The face of a button, without a control.
 void Window_draw_button(Rect area, std::string_view label, int underlined = 0, bool clickable = true);
@@ -65,6 +70,8 @@ void Window_draw_palette_grid(Point at);
 
 /// The square that shows a colour in the grid whose corner is `grid`.
 Rect Palette_grid_cell(Point grid, Color color);
+/// The colour that a press at that point stands for; nothing on the frame or outside it.
+std::optional<Color> Palette_grid_color_at(const Window_palette_grid& grid, Point point);
 
 /// Brackets a range of colours in the newest grid of the top window, and clears its other marks.
 void Window_mark_palette_range(Color first, Color last);
@@ -76,6 +83,9 @@ void Paint_color_tag_cell(Color color, Color paint);
 // Scrollers.
 
 struct Window_scroller : Window_control {
+    static constexpr int Breadth = 11;  ///< Also the side of the arrow at either end.
+    static constexpr int Track_start = Breadth + 1;
+
     bool is_horizontal = false;
     int element_count = 0;
     int visible_count = 0;
@@ -86,6 +96,13 @@ struct Window_scroller : Window_control {
 
     /// The length of the cursor that slides in the track.
     int cursor_length() const;
+    int track_length() const { return length() - 2 * Track_start; }
+
+    /// A part of the scroller, measured along its axis.
+    Rect stretch(int start, int extent) const;
+    Rect first_arrow() const { return stretch(0, Breadth); }
+    Rect track() const { return stretch(Track_start, track_length()); }
+    Rect second_arrow() const { return stretch(length() - Breadth, Breadth); }
 };
 
 /// `length` is above 25. A position out of range is brought into it.
@@ -100,6 +117,8 @@ void Window_draw_scroller_cursor(const Window_scroller& scroller);
 void Window_move_scroller(Window_scroller& scroller, int position);
 
 // Dropdowns.
+
+constexpr int No_choice = -1;
 
 struct Dropdown_choice {
     int number = 0;  ///< What choosing it reports.
@@ -140,6 +159,8 @@ struct Window_list : Window_control {
     int cursor_line = 0;  ///< The selected element, counted from `first_visible`; it may be out of sight.
 
     int selection() const { return first_visible + cursor_line; }
+    /// How many lines show an element.
+    int filled_lines() const { return std::clamp(scroller->element_count - first_visible, 0, scroller->visible_count); }
 };
 
 /// Draws nothing. `filler` is one of the `MC_` colours, and is followed when that changes.
@@ -147,6 +168,8 @@ Window_list& Window_add_list(Window_hotspot& entry_zone, Window_scroller& scroll
                              const Color& filler);
 
 void Window_redraw_list(const Window_list& list);
+/// Draws nothing for a line that is out of sight or has no element.
+void Window_redraw_list_line(const Window_list& list, int line);
 
 /// Selects an element, scrolls no further than it takes to show it, and draws the list and its scroller.
 /// Also the call to make after a change of the scroller's `element_count`.

@@ -26,6 +26,9 @@ enum class Dialog_answer { Cancelled, Confirmed };
 /// Ends the dialog of the top window, once the running action or handler has returned.
 void End_dialog(Dialog_answer answer);
 
+/// Ends the dialog with that answer.
+Window_button& Add_answer_button(Rect area, std::string_view label, int underlined, Key_code shortcut,
+                                 Dialog_answer answer);
 /// Confirms the dialog; its key is Return.
 Window_button& Add_ok_button(Rect area, std::string_view label = "OK", int underlined = 0);
 

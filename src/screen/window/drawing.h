@@ -2,6 +2,7 @@
 
 #include "core/color/palette.h"
 #include "core/geometry.h"
+#include "core/picture/block.h"
 
 #include <string_view>
 
@@ -9,6 +10,8 @@
 
 void Window_put_cell(Point at, Color color);
 void Window_fill_rectangle(Rect area, Color color);
+/// One unit for each pixel.
+void Window_draw_bitmap(Point at, Const_block_view bitmap);
 
 struct Bevel_colors {
     Color top_left;      ///< The top row and the left column.

@@ -18,11 +18,14 @@ int Window_poll_controls();
 /// The control that the mouse press under way acts on, once it has acted.
 int Window_find_clicked_control();
 
-/// The button whose shortcut is `Key`.
+/// The button whose shortcut is `Key`. A key with Shift is also tried without it, and then without any modifier.
 int Window_find_shortcut_control();
 
 /// Shows the area pressed while the mouse holds it, and tells whether the mouse was released over it.
 [[nodiscard]] bool Window_track_button_press(Rect area);
+
+/// Keeps the mouse press under way, if any, from every control until it ends.
+void Ignore_rest_of_press();
 
 /// Waits for that many hundredths of a second, or until a mouse button goes up or down.
 void Wait_ticks_or_mouse_change(int hundredths);

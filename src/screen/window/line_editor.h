@@ -18,5 +18,8 @@ bool Read_text_input_limited(Point at, std::string& text, int visible_length, in
 /// A file name may grow beyond the visible length; any other text may not.
 bool Read_text_input(Point at, std::string& text, int visible_length, Input_type type);
 
+/// The decimal number that the text starts with, after any blanks; 0 when there is none.
+int Leading_integer(const std::string& text);
+
 /// With at most that many decimals and no needless zeros, padded on the left to `width` characters.
 std::string Format_float_right_aligned(double value, int decimals, int width);

@@ -3,6 +3,7 @@
 #include "core/color/palette.h"
 #include "core/geometry.h"
 #include "core/picture/block.h"
+#include "screen/cursor.h"
 #include "screen/window/controls.h"
 
 #include <list>
@@ -14,8 +15,8 @@
 
 /// What a part of the screen showed.
 struct Saved_screen {
-    Rect area;            ///< In screen pixels, all of it on the screen.
-    Image_buffer pixels;  ///< One display row for each screen row.
+    Rect area;  ///< In screen pixels, all of it on the screen.
+    Image_buffer pixels;
 };
 
 /// Keeps what the screen holds of the area. Out of memory, it reports an error and keeps nothing.
@@ -24,11 +25,15 @@ Saved_screen Save_background(Rect screen_area);
 /// Puts it back and marks it for update.
 void Restore_saved_background(const Saved_screen& saved);
 
+/// The part of a titled window that it is dragged by.
+constexpr int Title_bar_height = 12;
+
 struct Window_record {
     Point position;  ///< In screen pixels; negative when the window is larger than the screen.
     Size size;       ///< In window units.
     bool titled = false;
-    bool cursor_was_drawn = false;  ///< When the window opened.
+    bool cursor_was_drawn = false;  ///< When the window opened, like the next one.
+    Cursor_kind cursor_shape_before = Cursor_kind::Arrow;
     Saved_screen background;
 
     int control_count = 0;
@@ -44,8 +49,9 @@ struct Window_record {
     int clicked_button = 0;
 
     /// What came with the last control: the colour of a grid, the position of a scroller, the element of a list,
-    /// the choice of a dropdown (-1 for none).
+    /// the choice of a dropdown (or `No_choice`).
     int result_value = 0;
+    bool pointer_changed = false;  ///< The last poll moved the pointer, or changed the mouse buttons.
 
     std::optional<bool> answer;  ///< Set by `End_dialog`.
 
@@ -80,6 +86,9 @@ void Open_popup_window(Point position, Size size);
 /// Closes a window of either kind, uses up the key and the click that closed it, and leaves the mouse cursor erased.
 /// After the last one, the picture and the menu are drawn afresh.
 void Close_top_window();
+
+/// Moves the top window to a place in screen pixels at which as much of it shows. The mouse cursor is erased.
+void Move_top_window(Point position);
 
 /// From units of the top window to screen pixels.
 Point Window_to_screen(Point point);

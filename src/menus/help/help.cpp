@@ -1,0 +1,3 @@
+#include "menus/help/help.h"
+
+void Open_help_window(Help_topic) {}
