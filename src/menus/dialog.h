@@ -10,6 +10,8 @@ struct Dialog_options {
     Shortcut_id own_shortcut = Shortcut_id::None;  ///< The one that opens the dialog, when its key also confirms it.
     Dialog_handler handler;                        ///< Sees every key first, and clears `Key` to keep it to itself.
     std::function<void()> on_idle;
+    /// Applies what was edited, just before the window closes: the screen that is drawn afresh then shows it.
+    std::function<void()> on_confirm;
 };
 
 /// `Run_window` with the keys that all dialogs share. Tells whether the dialog was confirmed.

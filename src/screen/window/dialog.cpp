@@ -27,7 +27,8 @@ void Run_action_of(int number)
 
 }  // namespace
 
-bool Run_window(const Dialog_handler& handler, const std::function<void()>& on_idle)
+bool Run_window(const Dialog_handler& handler, const std::function<void()>& on_idle,
+                const std::function<void()>& on_confirm)
 {
     Update_window();
     Draw_mouse_cursor();
@@ -43,6 +44,8 @@ bool Run_window(const Dialog_handler& handler, const std::function<void()>& on_i
 
     const bool confirmed = *Top_window().answer;
     const bool cursor_was_drawn = Top_window().cursor_was_drawn;
+    Erase_mouse_cursor();
+    if (confirmed && on_confirm) on_confirm();
     Close_top_window();
     if (cursor_was_drawn) Draw_mouse_cursor();
     return confirmed;
@@ -85,8 +88,8 @@ Window_button& Add_check_box(Rect area, bool& flag, Key_code shortcut, std::func
 
 void Show_check_mark(const Window_button& box, bool checked)
 {
-    const std::string_view mark = checked ? "X" : " ";
-    Window_print(Button_label_origin(box.area, mark), mark);
+    const Point at = box.area.origin() + Point{(box.area.width - 6) / 2, (box.area.height - 7) / 2};
+    Window_print(at, checked ? "X" : " ");
 }
 
 void Show_number(const Window_hotspot& field, int value)

@@ -18,8 +18,9 @@ using Dialog_handler = std::function<void(int control)>;
 /// In the end the cursor is as it was before the window opened.
 ///
 /// `on_idle` is for a dialog that watches the clock or the pointer: it is called after every poll, with the mouse
-/// cursor drawn.
-bool Run_window(const Dialog_handler& handler = {}, const std::function<void()>& on_idle = {});
+/// cursor drawn. `on_confirm` is called just before a confirmed window closes.
+bool Run_window(const Dialog_handler& handler = {}, const std::function<void()>& on_idle = {},
+                const std::function<void()>& on_confirm = {});
 
 enum class Dialog_answer { Cancelled, Confirmed };
 
