@@ -104,7 +104,7 @@ bool Read_text_input_limited(Point at, std::string& text, int visible_length, in
     Key = No_key;
 
     if (confirmed) text = line.text();
-    if (is_integer && text.empty()) text = "0";
+    if (is_integer && text.empty()) text.push_back('0');
     if (is_decimal) {
         const double value = Round_to_decimals(std::strtod(text.c_str(), nullptr), decimals);
         text = Format_float_right_aligned(value, decimals, visible_length);
