@@ -1,0 +1,84 @@
+#include "app/button_table.h"
+
+#include "menus/page_buttons.h"
+#include "menus/tool_buttons.h"
+#include "screen/menu/buttons.h"
+
+#include <iterator>
+
+namespace {
+
+using Id = Menu_button_id;
+
+constexpr auto Frameless = Button_shape::No_frame;
+constexpr auto Box = Button_shape::Rectangle;
+constexpr auto Upper = Button_shape::Upper_left_triangle;
+constexpr auto Lower = Button_shape::Lower_right_triangle;
+
+using enum Button_family;
+
+constexpr bool At_once = true;
+
+struct Button_definition {
+    Menu_button_id id;
+    Menu_button button;
+};
+
+// The layer buttons and the palette get their real sizes when they are laid out.
+// clang-format off
+constexpr Button_definition Button_definitions[]{
+    {Id::Hide, {{0, 0, 16, 9}, Box, Toolbars, {Do_nothing}, {Do_nothing, At_once}}},
+    {Id::Layer_menu, {{0, 0, 57, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_color, {{58, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_merge, {{72, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_add, {{86, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_remove, {{100, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_up, {{128, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_down, {{114, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Layer_select, {{142, 0, 13, 9}, Frameless, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Paintbrush, {{0, 1, 16, 16}, Box, One_shot, {Do_nothing}, {Button_Brush_monochrome}}},
+    {Id::Adjust, {{0, 18, 16, 16}, Box, Tool, {Button_Adjust}, {Do_nothing}}},
+    {Id::Draw, {{17, 1, 16, 16}, Box, Tool, {Button_Draw}, {Button_Draw_switch_mode}}},
+    {Id::Curves, {{17, 18, 16, 16}, Box, Tool, {Button_Curves}, {Button_Curves_switch_mode}}},
+    {Id::Lines, {{34, 1, 16, 16}, Box, Tool, {Button_Lines}, {Button_Lines_switch_mode}}},
+    {Id::Airbrush, {{34, 18, 16, 16}, Box, Tool, {Button_Airbrush}, {Do_nothing}}},
+    {Id::Fill, {{51, 1, 16, 16}, Box, Tool, {Button_Fill}, {Button_Replace}, Button_Unselect_fill}},
+    {Id::Polygons, {{51, 18, 15, 15}, Upper, Tool, {Button_polygon}, {Button_Polyform}}},
+    {Id::Filled_polygons, {{52, 19, 15, 15}, Lower, Tool, {Button_Polyfill}, {Button_Filled_polyform}}},
+    {Id::Rectangles, {{68, 1, 15, 15}, Upper, Tool, {Button_Empty_rectangle}, {Button_Empty_rectangle}}},
+    {Id::Filled_rectangles, {{69, 2, 15, 15}, Lower, Tool, {Button_Filled_rectangle}, {Button_Filled_rectangle}}},
+    {Id::Circles, {{68, 18, 15, 15}, Upper, Tool, {Button_Empty_circle}, {Button_Empty_ellipse}}},
+    {Id::Filled_circles, {{69, 19, 15, 15}, Lower, Tool, {Button_Filled_circle}, {Button_Filled_ellipse}}},
+    {Id::Gradient_rectangle, {{85, 1, 16, 16}, Box, Tool, {Button_Grad_rectangle}, {Do_nothing}}},
+    {Id::Gradient_circles, {{85, 18, 16, 16}, Box, Tool, {Button_Grad_circle}, {Button_Grad_ellipse}}},
+    {Id::Brush, {{106, 1, 15, 15}, Upper, Interruption, {Button_Brush}, {Button_Restore_brush}, Button_Unselect_brush}},
+    {Id::Lasso, {{107, 2, 15, 15}, Lower, Interruption, {Button_Lasso}, {Button_Restore_brush}, Button_Unselect_lasso}},
+    {Id::Brush_effects, {{106, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Effects, {{123, 1, 16, 16}, Box, Effects, {Do_nothing}, {Do_nothing}}},
+    {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Magnifier, {{140, 1, 16, 16}, Box, Interruption, {Button_Magnify}, {Button_Magnify_menu, At_once}, Button_Unselect_magnifier}},
+    {Id::Colorpicker, {{140, 18, 16, 16}, Box, Interruption, {Button_Colorpicker}, {Button_Invert_foreback}, Button_Unselect_colorpicker}},
+    {Id::Resolution, {{161, 1, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Page, {{161, 18, 16, 16}, Box, One_shot, {Button_Page}, {Do_nothing}}},
+    {Id::Save, {{178, 1, 15, 15}, Upper, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Load, {{179, 2, 15, 15}, Lower, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Settings, {{178, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Clear, {{195, 1, 17, 16}, Box, One_shot, {Button_Clear}, {Button_Clear_with_backcolor}}},
+    {Id::Help, {{195, 18, 17, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Undo, {{213, 1, 19, 12}, Box, One_shot, {Button_Undo}, {Button_Redo}}},
+    {Id::Kill, {{213, 14, 19, 7}, Box, One_shot, {Button_Kill}, {Button_Kill}}},
+    {Id::Quit, {{213, 22, 19, 12}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Palette_editor, {{237, 9, 16, 8}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Palette_back, {{237, 18, 15, 15}, Upper, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Palette_forward, {{238, 19, 15, 15}, Lower, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Choose_color, {{255, 1, 1, 32}, Frameless, One_shot, {Do_nothing, At_once}, {Do_nothing, At_once}}},
+};
+// clang-format on
+static_assert(std::size(Button_definitions) == Menu_button_count);
+
+}  // namespace
+
+void Setup_menu_buttons()
+{
+    for (const Button_definition& definition : Button_definitions) Buttons_Pool[definition.id] = definition.button;
+}

@@ -1,0 +1,180 @@
+#include "app/main_loop.h"
+
+#include "app/shortcut_table.h"
+#include "core/input/shortcuts.h"
+#include "core/settings/config.h"
+#include "core/settings/effect_settings.h"
+#include "draw/operation.h"
+#include "screen/cursor.h"
+#include "screen/display/screen.h"
+#include "screen/input.h"
+#include "screen/menu/bars.h"
+#include "screen/menu/buttons.h"
+#include "screen/menu/palette_strip.h"
+#include "screen/menu/separator.h"
+#include "screen/menu/status_bar.h"
+#include "screen/operation_state.h"
+#include "screen/picture_area.h"
+
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int Idle_pass_delay = 10;
+
+bool Gesture_is_under_way()
+{
+    return Operation_stack_size > 0;
+}
+
+void Apply_pending_resize()
+{
+    const std::optional<Size> size = std::exchange(Pending_resize, std::nullopt);
+    if (!size) return;
+
+    const Cursor_lifted lifted;
+    // A size that is refused leaves the old screen, which may have been opened again and needs drawing all the same.
+    static_cast<void>(Apply_screen_mode(*size, false, Pixel_ratio));
+    Draw_menu();
+    Scroll_palette_to_fore_color();
+    Redraw_picture_area();
+}
+
+void Answer_quit_request()
+{
+    if (!Quit_is_required || Gesture_is_under_way()) return;
+    Quit_is_required = false;
+    Buttons_Pool[Menu_button_id::Quit].left.run();
+}
+
+void Run_current_operation()
+{
+    const Operation_entry entry = Current_operation_entry(Mouse_K);
+    if (entry.hide_cursor) Erase_mouse_cursor();
+    entry.handler();
+    if (entry.hide_cursor) Draw_mouse_cursor();
+}
+
+/// Remembers the previous pass, so that a pass in which nothing changed draws nothing.
+class Main_loop {
+public:
+    void run_pass()
+    {
+        Apply_pending_resize();
+        if (Poll_input(Idle_pass_delay)) run_shortcuts();
+        Answer_quit_request();
+
+        // A button's action may leave the pointer over the picture.
+        if (Mouse_is_in_menu()) serve_menu();
+        if (Mouse_is_in_menu()) {
+            Cursor_in_menu_previous = true;
+        } else {
+            serve_picture();
+        }
+        previous_pointer_ = Mouse_position();
+        previous_first_color_ = First_color_in_palette;
+    }
+
+private:
+    bool pointer_moved() const { return Mouse_position() != previous_pointer_; }
+
+    /// Every shortcut that has the key acts. A key that none has is left for the tool.
+    void run_shortcuts()
+    {
+        if (Gesture_is_under_way() && !Allow_color_change_during_operation) Key = No_key;
+        const Key_code key = Key;
+        if (key == No_key) return;
+
+        bool used = false;
+        bool effects_changed = false;
+        for (auto id = Shortcut_id::Next_fore_color; id <= Shortcut_id::Toggle_color_cycling; id = id + 1) {
+            if (!Key_matches_shortcut(key, id) || (Gesture_is_under_way() && !Acts_during_gesture(id))) continue;
+            Run_special_shortcut(id);
+            used = true;
+            effects_changed |= Is_effect_shortcut(id);
+        }
+        if (!Gesture_is_under_way()) used |= press_buttons_of(key);
+
+        if (effects_changed) {
+            const Cursor_lifted lifted;
+            Draw_menu_button_state(Menu_button_id::Effects, Any_effect_is_on());
+        }
+        if (used) Key = No_key;
+    }
+
+    bool press_buttons_of(Key_code key)
+    {
+        bool pressed = false;
+        for (int number = 0; number < Menu_button_count; ++number) {
+            const auto button = static_cast<Menu_button_id>(number);
+            for (const Mouse_button side : {Left_button, Right_button}) {
+                if (!Key_matches_shortcut(key, Button_shortcut(button, side))) continue;
+                press(button, side);
+                pressed = true;
+                break;
+            }
+        }
+        return pressed;
+    }
+
+    void press(Menu_button_id button, int side)
+    {
+        Press_menu_button(button, side);
+        previous_button_.reset();
+    }
+
+    void serve_menu()
+    {
+        Cursor_in_menu = true;
+        const std::optional<Menu_button_id> button = Menu_button_at_mouse();
+        show_tooltip(button);
+        previous_button_ = button;
+
+        if (Mouse_K == No_button) return;
+        if (Mouse_Y < Menu_Y) {
+            Drag_magnifier_separator();
+        } else if (button) {
+            press(*button, Mouse_K);
+        }
+    }
+
+    void show_tooltip(std::optional<Menu_button_id> button) const
+    {
+        const bool same_button = button == previous_button_ && Cursor_in_menu_previous;
+        if (button != Menu_button_id::Choose_color) {
+            if (same_button || !Menu_is_visible) return;
+            const Cursor_lifted lifted;
+            return button ? Print_in_status_bar(Menu_tooltip[*button], 0) : Clear_status_text();
+        }
+
+        if (same_button && !pointer_moved() && First_color_in_palette == previous_first_color_) return;
+        const std::optional<Color> color = Palette_color_under_mouse();
+        if (!color && !pointer_moved()) return;
+        const Cursor_lifted lifted;
+        return color ? Show_palette_color_tooltip(*color) : Clear_status_text();
+    }
+
+    void serve_picture() const
+    {
+        Cursor_in_menu = false;
+        const bool active = pointer_moved() || Key != No_key || Mouse_K != No_button;
+        if (Menu_is_visible && active && std::exchange(Cursor_in_menu_previous, false)) {
+            const Cursor_lifted lifted;
+            Print_coordinate_labels();
+        }
+        Run_current_operation();
+    }
+
+    std::optional<Menu_button_id> previous_button_;  ///< None after a press, which may have used the status bar.
+    Point previous_pointer_;
+    Color previous_first_color_ = 0;
+};
+
+}  // namespace
+
+void Run_main_loop()
+{
+    Main_loop loop;
+    while (!Quitting) loop.run_pass();
+}

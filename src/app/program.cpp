@@ -1,0 +1,43 @@
+#include "app/program.h"
+
+#include "app/main_loop.h"
+#include "app/start_up.h"
+#include "core/error.h"
+#include "core/io/paths.h"
+#include "core/settings/binary_settings.h"
+#include "core/settings/config.h"
+#include "core/settings/text_settings.h"
+#include "files/safety_backups.h"
+#include "platform/platform.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace {
+
+void Program_shutdown()
+{
+    Config.Window_position = No_window_position;
+    Remove_safety_backups();
+
+    if (Config.Auto_save) {
+        if (const auto error = Write_binary_settings()) Report_error(*error);
+        if (const auto error = Save_INI(Config)) Report_error(*error);
+    }
+    if (chdir(Initial_directory.c_str()) != 0) Report_error(Error_code::Directory_missing);
+
+    SDL_Quit();
+    Hand_over_to_menu_program();
+}
+
+}  // namespace
+
+int Run_program(const std::vector<std::string>& arguments)
+{
+    const bool started = Init_program(arguments);
+    if (started) Run_main_loop();
+    Program_shutdown();
+    return started ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,106 @@
+#include "app/shortcut_table.h"
+
+#include "core/paintbrush.h"
+#include "draw/brush.h"
+#include "draw/effects.h"
+#include "draw/operation.h"
+#include "draw/picture_operations.h"
+#include "menus/tool_buttons.h"
+#include "screen/color_cycling.h"
+#include "screen/cursor.h"
+#include "screen/menu/buttons.h"
+
+namespace {
+
+/// For an action that changes how the cursor or its preview looks.
+template <auto Action, auto... Arguments>
+void Lifted()
+{
+    const Cursor_lifted lifted;
+    Action(Arguments...);
+}
+
+void Toggle_cursor()
+{
+    Cursor_hidden = !Cursor_hidden;
+}
+
+void Select_dot_paintbrush()
+{
+    Paintbrush_shape = Paintbrush_kind::Round;
+    Resize_paintbrush_shape({1, 1});
+    Select_paintbrush_shape(Paintbrush_kind::Round);
+}
+
+void Select_continuous_freehand()
+{
+    Press_menu_button(Menu_button_id::Draw, Left_button);
+    while (Current_operation != Operation_id::Continuous_freehand) Press_menu_button(Menu_button_id::Draw, Right_button);
+}
+
+/// The corners count in rows, from the top left.
+void Move_handle_to_corner(int corner)
+{
+    const Cursor_lifted lifted;
+    Brush_offset_X = corner % 2 * (Brush_width - 1);
+    Brush_offset_Y = corner / 2 * (Brush_height - 1);
+}
+
+struct Single_shortcut {
+    Shortcut_id id;
+    void (*run)();
+};
+
+constexpr Single_shortcut Single_shortcuts[]{
+    {Shortcut_id::Toggle_cursor, Lifted<Toggle_cursor>},
+    {Shortcut_id::Dot_paintbrush, Lifted<Select_dot_paintbrush>},
+    {Shortcut_id::Continuous_freehand, Select_continuous_freehand},
+    {Shortcut_id::Flip_brush_x, Lifted<Flip_brush_horizontally>},
+    {Shortcut_id::Flip_brush_y, Lifted<Flip_brush_vertically>},
+    {Shortcut_id::Rotate_brush_90, Lifted<Rotate_90_deg>},
+    {Shortcut_id::Rotate_brush_180, Lifted<Rotate_180_deg>},
+    {Shortcut_id::Stretch_brush, Lifted<Begin_operation, Operation_id::Stretch_brush>},
+    {Shortcut_id::Distort_brush, Lifted<Begin_operation, Operation_id::Distort_brush>},
+    {Shortcut_id::Outline_brush, Lifted<Outline_brush>},
+    {Shortcut_id::Nibble_brush, Lifted<Nibble_brush>},
+    {Shortcut_id::Get_brush_colors, Import_brush_colors},
+    {Shortcut_id::Recolorize_brush, Lifted<Recolorize_brush>},
+    {Shortcut_id::Rotate_brush_any_angle, Lifted<Begin_operation, Operation_id::Rotate_brush>},
+    {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},
+    {Shortcut_id::Shade_mode, Toggle_shade_mode},
+    {Shortcut_id::Quick_shade_mode, Toggle_quick_shade_mode},
+    {Shortcut_id::Stencil_mode, Toggle_stencil_mode},
+    {Shortcut_id::Mask_mode, Toggle_mask_mode},
+    {Shortcut_id::Grid_mode, Toggle_snap_mode},
+    {Shortcut_id::Sieve_mode, Toggle_sieve_mode},
+    {Shortcut_id::Colorize_mode, Toggle_transparency_mode},
+    {Shortcut_id::Smooth_mode, Toggle_smooth_mode},
+    {Shortcut_id::Smear_mode, Toggle_smear_mode},
+    {Shortcut_id::Effects_off, Switch_effects_off},
+    {Shortcut_id::Tiling_mode, Toggle_tiling_mode},
+    {Shortcut_id::Show_grid, Toggle_grid_display},
+    {Shortcut_id::Toggle_color_cycling, Toggle_color_cycling},
+};
+
+/// Neighbouring shortcuts that share an action, which is told which of them it is, from 0.
+struct Shortcut_series {
+    Shortcut_id first;
+    Shortcut_id last;
+    void (*run)(int index);
+};
+
+constexpr Shortcut_series Shortcuts_in_series[]{
+    {Shortcut_id::Handle_top_left, Shortcut_id::Handle_bottom_right, Move_handle_to_corner},
+};
+
+}  // namespace
+
+void Run_special_shortcut(Shortcut_id id)
+{
+    for (const Single_shortcut& shortcut : Single_shortcuts) {
+        if (shortcut.id == id) return shortcut.run();
+    }
+    for (const Shortcut_series& series : Shortcuts_in_series) {
+        if (id >= series.first && id <= series.last) return series.run(id - series.first);
+    }
+}

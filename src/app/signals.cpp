@@ -1,0 +1,36 @@
+#include "app/signals.h"
+
+#include "files/safety_backups.h"
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace {
+
+struct Caught_signal {
+    int number;
+    struct sigaction previous {};
+};
+
+std::array<Caught_signal, 5> Caught_signals{{{SIGTERM}, {SIGINT}, {SIGABRT}, {SIGSEGV}, {SIGFPE}}};
+
+void Sig_handler(int number)
+{
+    const int interrupted_errno = errno;
+    for (const Caught_signal& caught : Caught_signals) sigaction(caught.number, &caught.previous, nullptr);
+    if (number != SIGFPE) Save_emergency_backups();
+    errno = interrupted_errno;
+}
+
+}  // namespace
+
+void Install_signal_handlers()
+{
+    struct sigaction action {};
+    action.sa_handler = Sig_handler;
+    // The program may go on, so a save that the signal falls into must not fail for it.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    for (Caught_signal& caught : Caught_signals) sigaction(caught.number, &action, &caught.previous);
+}
