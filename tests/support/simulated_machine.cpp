@@ -1,0 +1,72 @@
+#include "support/simulated_machine.h"
+
+#include "core/surface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+Simulated_machine* Machine = nullptr;
+
+// NOLINTBEGIN(bugprone-reserved-identifier): the linker dictates these names.
+extern "C" {
+
+decltype(time) __real_time;
+decltype(SDL_GetTicks) __real_SDL_GetTicks;
+decltype(SDL_Delay) __real_SDL_Delay;
+decltype(SDL_PumpEvents) __real_SDL_PumpEvents;
+decltype(SDL_SetVideoMode) __real_SDL_SetVideoMode;
+decltype(SDL_UpdateRect) __real_SDL_UpdateRect;
+
+std::time_t __wrap_time(std::time_t* result)
+{
+    if (!Machine) return __real_time(result);
+    if (result) *result = Machine->date;
+    return Machine->date;
+}
+
+Uint32 __wrap_SDL_GetTicks()
+{
+    return Machine ? Machine->ticks : __real_SDL_GetTicks();
+}
+
+void __wrap_SDL_Delay(Uint32 milliseconds)
+{
+    if (!Machine) return __real_SDL_Delay(milliseconds);
+    Machine->ticks += milliseconds;
+    Machine->after_sleep();
+}
+
+void __wrap_SDL_PumpEvents()
+{
+    if (Machine) {
+        ++Machine->ticks;
+        Machine->before_poll();
+    }
+    __real_SDL_PumpEvents();
+}
+
+SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int depth, Uint32 flags)
+{
+    SDL_Surface* surface = __real_SDL_SetVideoMode(width, height, depth, flags);
+    if (Machine && surface) Machine->display = Image_buffer({surface->w, surface->h});
+    return surface;
+}
+
+void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 width, Uint32 height)
+{
+    __real_SDL_UpdateRect(surface, x, y, width, height);
+    if (!Machine) return;
+
+    // SDL takes a side of 0 for the whole side, and drops a rectangle that leaves the surface.
+    const Block_view pixels = Pixels_of(*surface);
+    const Rect area{x, y, width ? static_cast<int>(width) : pixels.width,
+                    height ? static_cast<int>(height) : pixels.height};
+    if (Intersection(area, pixels.bounds()) != area) return;
+
+    ++Machine->update_count;
+    for (int row = area.y; row <= area.bottom(); ++row)
+        std::copy_n(&pixels.at(area.x, row), area.width, &Machine->display.at(area.x, row));
+}
+}
+// NOLINTEND(bugprone-reserved-identifier)
