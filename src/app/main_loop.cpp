@@ -30,12 +30,12 @@ bool Gesture_is_under_way()
 
 void Apply_pending_resize()
 {
-    const std::optional<Size> size = std::exchange(Pending_resize, std::nullopt);
-    if (!size) return;
+    const Size size{std::exchange(Resize_width, 0), std::exchange(Resize_height, 0)};
+    if (size == Size{}) return;
 
     const Cursor_lifted lifted;
     // A size that is refused leaves the old screen, which may have been opened again and needs drawing all the same.
-    static_cast<void>(Apply_screen_mode(*size, false, Pixel_ratio));
+    static_cast<void>(Apply_screen_mode(size, false, Pixel_ratio));
     Draw_menu();
     Scroll_palette_to_fore_color();
     Redraw_picture_area();
@@ -68,7 +68,7 @@ public:
         // A button's action may leave the pointer over the picture.
         if (Mouse_is_in_menu()) serve_menu();
         if (Mouse_is_in_menu()) {
-            Cursor_in_menu_previous = true;
+            was_in_menu_ = true;
         } else {
             serve_picture();
         }
@@ -141,7 +141,7 @@ private:
 
     void show_tooltip(std::optional<Menu_button_id> button) const
     {
-        const bool same_button = button == previous_button_ && Cursor_in_menu_previous;
+        const bool same_button = button == previous_button_ && was_in_menu_;
         if (button != Menu_button_id::Choose_color) {
             if (same_button || !Menu_is_visible) return;
             const Cursor_lifted lifted;
@@ -155,18 +155,20 @@ private:
         return color ? Show_palette_color_tooltip(*color) : Clear_status_text();
     }
 
-    void serve_picture() const
+    void serve_picture()
     {
         Cursor_in_menu = false;
         const bool active = pointer_moved() || Key != No_key || Mouse_K != No_button;
-        if (Menu_is_visible && active && std::exchange(Cursor_in_menu_previous, false)) {
+        if (Menu_is_visible && active && std::exchange(was_in_menu_, false)) {
             const Cursor_lifted lifted;
             Print_coordinate_labels();
         }
         Run_current_operation();
     }
 
-    std::optional<Menu_button_id> previous_button_;  ///< None after a press, which may have used the status bar.
+    /// None after a press, which may have used the status bar.
+    std::optional<Menu_button_id> previous_button_ = Menu_button_id::Hide;
+    bool was_in_menu_ = false;  ///< Until the labels of the coordinates have replaced the tooltip.
     Point previous_pointer_;
     Color previous_first_color_ = 0;
 };

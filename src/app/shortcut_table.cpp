@@ -5,10 +5,16 @@
 #include "draw/effects.h"
 #include "draw/operation.h"
 #include "draw/picture_operations.h"
-#include "menus/tool_buttons.h"
+#include "draw/opacity_shortcut.h"
+#include "draw/paintbrush_choice.h"
 #include "screen/color_cycling.h"
 #include "screen/cursor.h"
+#include "screen/display/screen.h"
 #include "screen/menu/buttons.h"
+#include "screen/shortcut_actions.h"
+#include "screen/view.h"
+
+#include <iterator>
 
 namespace {
 
@@ -38,6 +44,20 @@ void Select_continuous_freehand()
     while (Current_operation != Operation_id::Continuous_freehand) Press_menu_button(Menu_button_id::Draw, Right_button);
 }
 
+/// Up, down, left and right: at the normal pace, then fast, then slowly.
+void Scroll_view(int index)
+{
+    constexpr Point Directions[]{{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    const Size fast = Main_magnifier_mode ? Size{Main_magnifier_width / 2, Main_magnifier_height / 2}
+                                          : Size{Screen_width / 4, Screen_height / 4};
+    const Size paces[]{{fast.width / 2, fast.height / 2}, fast, {1, 1}};
+
+    const Point direction = Directions[index % std::size(Directions)];
+    const Size pace = paces[index / std::size(Directions)];
+    const Point shift{direction.x * pace.width, direction.y * pace.height};
+    Main_magnifier_mode ? Shortcut_scroll_magnifier(shift) : Shortcut_scroll_picture(shift);
+}
+
 /// The corners count in rows, from the top left.
 void Move_handle_to_corner(int corner)
 {
@@ -52,6 +72,16 @@ struct Single_shortcut {
 };
 
 constexpr Single_shortcut Single_shortcuts[]{
+    {Shortcut_id::Next_fore_color, Shortcut_fore_color_next},
+    {Shortcut_id::Previous_fore_color, Shortcut_fore_color_previous},
+    {Shortcut_id::Next_back_color, Shortcut_back_color_next},
+    {Shortcut_id::Previous_back_color, Shortcut_back_color_previous},
+    {Shortcut_id::Shrink_paintbrush, Shortcut_shrink_paintbrush},
+    {Shortcut_id::Grow_paintbrush, Shortcut_grow_paintbrush},
+    {Shortcut_id::Next_user_fore_color, Shortcut_fore_color_shade_previous},
+    {Shortcut_id::Previous_user_fore_color, Shortcut_fore_color_shade_next},
+    {Shortcut_id::Next_user_back_color, Shortcut_back_color_shade_previous},
+    {Shortcut_id::Previous_user_back_color, Shortcut_back_color_shade_next},
     {Shortcut_id::Toggle_cursor, Lifted<Toggle_cursor>},
     {Shortcut_id::Dot_paintbrush, Lifted<Select_dot_paintbrush>},
     {Shortcut_id::Continuous_freehand, Select_continuous_freehand},
@@ -66,6 +96,8 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Get_brush_colors, Import_brush_colors},
     {Shortcut_id::Recolorize_brush, Lifted<Recolorize_brush>},
     {Shortcut_id::Rotate_brush_any_angle, Lifted<Begin_operation, Operation_id::Rotate_brush>},
+    {Shortcut_id::Zoom_in, [] { Shortcut_zoom_step(1); }},
+    {Shortcut_id::Zoom_out, [] { Shortcut_zoom_step(-1); }},
     {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},
     {Shortcut_id::Shade_mode, Toggle_shade_mode},
     {Shortcut_id::Quick_shade_mode, Toggle_quick_shade_mode},
@@ -90,7 +122,10 @@ struct Shortcut_series {
 };
 
 constexpr Shortcut_series Shortcuts_in_series[]{
+    {Shortcut_id::Scroll_up, Shortcut_id::Scroll_right_slow, Scroll_view},
     {Shortcut_id::Handle_top_left, Shortcut_id::Handle_bottom_right, Move_handle_to_corner},
+    {Shortcut_id::Transparency_1, Shortcut_id::Transparency_0, [](int index) { Shortcut_colorize_opacity((index + 1) % 10); }},
+    {Shortcut_id::Zoom_1, Shortcut_id::Zoom_20, [](int index) { Shortcut_zoom_set(index - 1); }},
 };
 
 }  // namespace

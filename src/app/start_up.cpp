@@ -4,6 +4,7 @@
 #include "app/command_line.h"
 #include "app/hooks.h"
 #include "app/operation_table.h"
+#include "app/recovery.h"
 #include "app/signals.h"
 #include "app/window_icon.h"
 #include "core/color/matching.h"
@@ -130,11 +131,8 @@ void Load_font()
 
 void Open_screen()
 {
-    const Video_mode_entry mode = Video_mode[std::exchange(Current_resolution, 0)];
-    for (const Pixel_scaler scaler : {Pixel_ratio, Pixel_scaler::Simple}) {
-        if (Apply_screen_mode(mode.size, mode.fullscreen, scaler)) return;
-    }
-    Report_error(Error_code::Internal);
+    const Video_mode_entry mode = Video_mode[Current_resolution];
+    if (!Apply_screen_mode(mode.size, mode.fullscreen, Pixel_ratio)) Report_error(Error_code::Internal);
 }
 
 void Create_pictures(const Gradient_table& gradients)
@@ -170,13 +168,14 @@ void Load_picture(const Picture_argument& picture)
 
 void Load_pictures(const std::vector<Picture_argument>& pictures)
 {
+    const Cursor_lifted lifted;
     if (pictures.size() > 1) {
         Load_picture(pictures.back());
         Button_Page();
     }
     Load_picture(pictures.front());
 
-    const Cursor_lifted lifted;
+    Send_palette_to_screen(Main_palette);
     Choose_menu_colors(Main_palette);
     Redraw_picture_area();
     Draw_menu();
@@ -185,6 +184,7 @@ void Load_pictures(const std::vector<Picture_argument>& pictures)
 
 void Open_pictures(const std::vector<Picture_argument>& pictures)
 {
+    if (Recover_previous_session() != Recovery::Nothing_to_recover) return;
     if (!pictures.empty()) Load_pictures(pictures);
 }
 

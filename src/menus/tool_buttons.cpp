@@ -4,6 +4,7 @@
 #include "core/settings/config.h"
 #include "core/text.h"
 #include "draw/operation.h"
+#include "draw/paintbrush_choice.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-// What the fill or replace tool, the lasso and the colour picker give back when they end.
-Paintbrush_kind Paintbrush_shape_before_fill = Paintbrush_kind::Round;
-Paintbrush_kind Paintbrush_shape_before_lasso = Paintbrush_kind::Round;
-Paintbrush_kind Paintbrush_shape_before_colorpicker = Paintbrush_kind::Round;
-
 /// The user has just chosen a factor, and places the magnifier by hand whatever the settings say.
 bool Coming_from_zoom_factor_menu = false;
 
@@ -41,7 +37,7 @@ class Tool_modes {
 public:
     struct Mode {
         Operation_id operation;
-        std::optional<Menu_icon> icon = std::nullopt;
+        Menu_icon icon = Menu_icon::None;
     };
 
     Tool_modes(Menu_button_id button, std::vector<Mode> modes) : button_(button), modes_(std::move(modes)) {}
@@ -52,7 +48,7 @@ public:
     {
         const Cursor_lifted lifted;
         selected_ = (selected_ + 1) % modes_.size();
-        Set_button_icon(button_, modes_[selected_].icon.value_or(Menu_icon::None));
+        Set_button_icon(button_, modes_[selected_].icon);
         Draw_menu_button_state(button_, true);
         Begin_operation(modes_[selected_].operation);
     }
@@ -138,18 +134,6 @@ Window_dropdown Zoom_factor_dropdown()
 }
 
 }  // namespace
-
-void Select_paintbrush_shape(Paintbrush_kind shape)
-{
-    Paintbrush_shape = shape;
-    Refresh_paintbrush_button_icon();
-
-    if (Current_operation == Operation_id::Flood_fill) {
-        Paintbrush_shape_before_fill = std::exchange(Paintbrush_shape, Paintbrush_kind::Point);
-    } else if (Current_operation == Operation_id::Colorpicker) {
-        Paintbrush_shape_before_colorpicker = std::exchange(Paintbrush_shape, Paintbrush_kind::None);
-    }
-}
 
 void Button_Adjust()
 {
@@ -337,9 +321,8 @@ void Button_Invert_foreback()
 {
     const Cursor_lifted lifted;
     std::swap(Fore_color, Back_color);
-    Frame_palette_cell(Back_color);
-    Frame_palette_cell(Fore_color);
     Scroll_palette_to_fore_color();
+    Draw_menu_palette();
     Draw_color_indicator();
     Release_menu_button(Menu_button_id::Colorpicker);
 }

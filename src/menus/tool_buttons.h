@@ -1,13 +1,7 @@
 #pragma once
 
-#include "core/paintbrush.h"
-
 // The actions of the buttons that choose a tool. A `Button_Unselect_` action runs with the cursor erased,
 // and every other one with the cursor on the screen.
-
-/// The one way to change the paintbrush's shape: it also shows on the paintbrush button. Under a tool that paints
-/// with no paintbrush, the shape waits until that tool is left. The caller has erased the cursor.
-void Select_paintbrush_shape(Paintbrush_kind shape);
 
 void Button_Adjust();
 void Button_Airbrush();
