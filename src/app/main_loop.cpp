@@ -23,6 +23,8 @@ namespace {
 
 constexpr int Idle_pass_delay = 10;
 
+constexpr auto Between_buttons = static_cast<Menu_button_id>(-1);
+
 bool Gesture_is_under_way()
 {
     return Operation_stack_size > 0;
@@ -121,31 +123,31 @@ private:
     void press(Menu_button_id button, int side)
     {
         Press_menu_button(button, side);
-        previous_button_.reset();
+        previous_button_ = Between_buttons;
     }
 
     void serve_menu()
     {
         Cursor_in_menu = true;
-        const std::optional<Menu_button_id> button = Menu_button_at_mouse();
+        const Menu_button_id button = Menu_button_at_mouse().value_or(Between_buttons);
         show_tooltip(button);
         previous_button_ = button;
 
         if (Mouse_K == No_button) return;
         if (Mouse_Y < Menu_Y) {
             Drag_magnifier_separator();
-        } else if (button) {
-            press(*button, Mouse_K);
+        } else if (button != Between_buttons) {
+            press(button, Mouse_K);
         }
     }
 
-    void show_tooltip(std::optional<Menu_button_id> button) const
+    void show_tooltip(Menu_button_id button) const
     {
         const bool same_button = button == previous_button_ && was_in_menu_;
         if (button != Menu_button_id::Choose_color) {
             if (same_button || !Menu_is_visible) return;
             const Cursor_lifted lifted;
-            return button ? Print_in_status_bar(Menu_tooltip[*button], 0) : Clear_status_text();
+            return button == Between_buttons ? Clear_status_text() : Print_in_status_bar(Menu_tooltip[button], 0);
         }
 
         if (same_button && !pointer_moved() && First_color_in_palette == previous_first_color_) return;
@@ -166,8 +168,7 @@ private:
         Run_current_operation();
     }
 
-    /// None after a press, which may have used the status bar.
-    std::optional<Menu_button_id> previous_button_ = Menu_button_id::Hide;
+    Menu_button_id previous_button_ = Between_buttons;  ///< Also after a press, which may have used the status bar.
     bool was_in_menu_ = false;  ///< Until the labels of the coordinates have replaced the tooltip.
     Point previous_pointer_;
     Color previous_first_color_ = 0;

@@ -23,8 +23,7 @@ struct Handler_definition {
     int flags = 0;
 };
 
-const std::initializer_list<Handler_definition> Handler_definitions{
-};
+const std::initializer_list<Handler_definition> Handler_definitions{};
 
 void Define_operation_handler(const Handler_definition& definition)
 {

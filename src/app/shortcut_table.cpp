@@ -3,10 +3,10 @@
 #include "core/paintbrush.h"
 #include "draw/brush.h"
 #include "draw/effects.h"
-#include "draw/operation.h"
-#include "draw/picture_operations.h"
 #include "draw/opacity_shortcut.h"
+#include "draw/operation.h"
 #include "draw/paintbrush_choice.h"
+#include "draw/picture_operations.h"
 #include "screen/color_cycling.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
@@ -41,7 +41,8 @@ void Select_dot_paintbrush()
 void Select_continuous_freehand()
 {
     Press_menu_button(Menu_button_id::Draw, Left_button);
-    while (Current_operation != Operation_id::Continuous_freehand) Press_menu_button(Menu_button_id::Draw, Right_button);
+    while (Current_operation != Operation_id::Continuous_freehand)
+        Press_menu_button(Menu_button_id::Draw, Right_button);
 }
 
 /// Up, down, left and right: at the normal pace, then fast, then slowly.
@@ -124,7 +125,8 @@ struct Shortcut_series {
 constexpr Shortcut_series Shortcuts_in_series[]{
     {Shortcut_id::Scroll_up, Shortcut_id::Scroll_right_slow, Scroll_view},
     {Shortcut_id::Handle_top_left, Shortcut_id::Handle_bottom_right, Move_handle_to_corner},
-    {Shortcut_id::Transparency_1, Shortcut_id::Transparency_0, [](int index) { Shortcut_colorize_opacity((index + 1) % 10); }},
+    {Shortcut_id::Transparency_1, Shortcut_id::Transparency_0,
+     [](int index) { Shortcut_colorize_opacity((index + 1) % 10); }},
     {Shortcut_id::Zoom_1, Shortcut_id::Zoom_20, [](int index) { Shortcut_zoom_set(index - 1); }},
 };
 

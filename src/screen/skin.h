@@ -54,11 +54,7 @@ enum class Menu_icon {
 };
 constexpr int Menu_icon_count = 13;
 
-// GCC takes a scoped enumerator such as `Sieve` for a shadow of the global of that name.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
 enum class Effect_icon { Shade, Transparency, Smooth, Tiling, Stencil, Sieve, Grid, Mask, Smear };
-#pragma GCC diagnostic pop
 constexpr int Effect_icon_count = 9;
 
 /// The small icons: five kinds of drive, then these two.

@@ -41,6 +41,7 @@ void Install_data(const Scratch_directory& directory, Setting_values settings)
              fs::copy_options::recursive | fs::copy_options::skip_existing);
     if (fs::exists(directory / "qorl.ini")) return;
 
-    const std::string shipped = With_values(Read_text(Built_data_directory() + "qorldef.ini"), {{"Opening_message", "no"}});
+    const std::string shipped =
+        With_values(Read_text(Built_data_directory() + "qorldef.ini"), {{"Opening_message", "no"}});
     Write_text(directory / "qorl.ini", With_values(shipped, std::move(settings)));
 }

@@ -119,7 +119,8 @@ void Push_modifiers(Key_code key, bool down)
 bool Screen_is_red()
 {
     const SDL_Palette& palette = *Screen_SDL->format->palette;
-    return std::all_of(palette.colors, palette.colors + palette.ncolors, [](SDL_Color color) { return color.r == 255; });
+    return std::all_of(palette.colors, palette.colors + palette.ncolors,
+                       [](SDL_Color color) { return color.r == 255; });
 }
 
 /// Never destroyed, since the program may stay paused to the end of the process.

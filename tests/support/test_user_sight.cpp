@@ -155,7 +155,9 @@ std::string Test_user::window_title() const
     // A title is centred, so its cells lie one way when its length is even and another when it is odd.
     const int width = Top_window().size.width;
     const int room = (width - 4) / Glyph_side;
-    const auto read = [&](int length) { return text_in_window({(width - length * Glyph_side) / 2, Title_row}, length); };
+    const auto read = [&](int length) {
+        return text_in_window({(width - length * Glyph_side) / 2, Title_row}, length);
+    };
     const std::string one = read(room);
     const std::string other = read(room - 1);
     const std::string title = Trimmed(std::ranges::count(one, '?') <= std::ranges::count(other, '?') ? one : other);

@@ -1,9 +1,5 @@
 #pragma once
 
-// GCC takes a scoped enumerator such as `Brush` for a shadow of the global of that name.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-
 /// The clickable areas of the three bars. Shortcut ids and help chapters follow these numbers.
 enum class Menu_button_id {
     // The status bar.
@@ -55,8 +51,6 @@ enum class Menu_button_id {
     Palette_forward,
     Choose_color,
 };
-
-#pragma GCC diagnostic pop
 
 constexpr int Menu_button_count = static_cast<int>(Menu_button_id::Choose_color) + 1;
 
