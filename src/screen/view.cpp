@@ -246,6 +246,12 @@ void Fit_views_to_screen()
     Follow_view_change();
 }
 
+void Scroll_views_to_fill_screen()
+{
+    Main_offset_Y = Clamp_offset(Main_offset_Y, Screen_height, Main_image_height);
+    Spare_view.offset.y = Clamp_offset(Spare_view.offset.y, Screen_height, Spare_image_height);
+}
+
 void Reset_view()
 {
     Main_offset_X = Main_offset_Y = 0;

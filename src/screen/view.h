@@ -113,6 +113,9 @@ void Update_paintbrush_position();
 /// Lays out the views again for a new screen size. The spare picture's view starts afresh.
 void Fit_views_to_screen();
 
+/// Scrolls both pictures' views up until the picture reaches the bottom of the screen, if it can.
+void Scroll_views_to_fill_screen();
+
 /// For `Picture_resized_hook`: scrolls to the top-left corner and switches the magnifier off.
 void Reset_view();
 

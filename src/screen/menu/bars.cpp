@@ -22,7 +22,7 @@ Enum_array<Menu_bar_id, Menu_bar, Menu_bar_count> Menu_bars{{{
 int Menu_height = 0;
 bool Menu_is_visible = true;
 bool Cursor_in_menu = false;
-int Layer_button_width = 0;
+int Layer_button_width = 1;
 
 namespace {
 
