@@ -108,7 +108,8 @@ void Invert_magnifier_frame()
 Cursor_kind Shape_to_show()
 {
     const bool over_menu = Windows_open() == 0 && (Mouse_Y >= Menu_Y || Is_over_separator(Mouse_X));
-    return over_menu && Cursor_shape != Cursor_kind::Busy ? Cursor_kind::Arrow : Cursor_shape;
+    const bool shown_anywhere = Cursor_shape == Cursor_kind::Busy || Cursor_shape == Cursor_kind::Separator;
+    return over_menu && !shown_anywhere ? Cursor_kind::Arrow : Cursor_shape;
 }
 
 void Show_cursor(Pass pass)
