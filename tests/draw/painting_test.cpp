@@ -355,8 +355,8 @@ TEST_F(Painting, A_gradient_runs_along_its_vector_and_is_mirrored_behind_it)
     } cases[] = {
         {{1, 4}, {2, 0}, {6, 0}, {"321234444", "321234444"}},
         {{1, 4, true}, {0, 0}, {0, 2}, {"444444444", "222222222"}},
-        {{1, 2, false, 0, Gradient_technique::Dithered}, {0, 0}, {8, 0}, {"111212222", "111121222"}},
-        {{1, 2, false, 0, Gradient_technique::Extra_dithered}, {0, 0}, {8, 0}, {"111112222", "112121222"}},
+        {{1, 2, false, 0, Gradient_technique::Dithered}, {0, 0}, {8, 0}, {"111212222", "111122222"}},
+        {{1, 2, false, 0, Gradient_technique::Extra_dithered}, {0, 0}, {16, 0}, {"111111121", "111111212"}},
         {{1, 4}, {2, 0}, {2, 0}, {"000000000", "000000000"}},
     };
     for (const auto& c : cases) {

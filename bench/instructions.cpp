@@ -1,0 +1,117 @@
+#include "harness.h"
+
+#include "core/paintbrush.h"
+#include "core/picture/compositing.h"
+#include "draw/effects.h"
+#include "draw/operation.h"
+#include "screen/cursor.h"
+#include "support/test_user.h"
+
+#include <valgrind/callgrind.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+// Counts the instructions that the tools take at 320x240, since a handheld runs about 8 million in a frame.
+// The program runs itself under callgrind. Every figure includes the main loop and the test driver.
+
+namespace {
+
+/// Has callgrind write a file whose trigger is the target, in millions, and the label.
+void Count(const std::string& label, int target, const Work& work)
+{
+    CALLGRIND_ZERO_STATS;
+    work();
+    CALLGRIND_DUMP_STATS_AT((std::to_string(target) + ' ' + label).c_str());
+}
+
+void Choose_tool(Test_user& user, Operation_id tool)
+{
+    user.run([tool] {
+        const Cursor_lifted lifted;
+        Begin_operation(tool);
+    });
+}
+
+void Count_flood_fills(Test_user& user)
+{
+    const struct {
+        const char* label;
+        void (*switch_effect)();
+        int target;
+    } fills[] = {
+        {"Flood fill of the view", Switch_effects_off, 12},
+        {"Flood fill of the view, smooth", Toggle_smooth_mode, 30},
+        {"Flood fill of the view, transparency", Toggle_transparency_mode, 30},
+    };
+
+    Choose_tool(user, Operation_id::Flood_fill);
+    for (const auto& fill : fills) {
+        // Specks of a few colours, for the fill to go round and for the effects to mix.
+        Fill_block(Current_layer(), 0);
+        for (int i = 1; i < 400; ++i) Current_layer().at(i * 37 % 320, i * 13 % 240) = static_cast<Color>(1 + i % 7);
+        Rebuild_main_visible_image();
+        fill.switch_effect();
+        Count(fill.label, fill.target, [&] { user.click({1, 1}); });
+    }
+    Switch_effects_off();
+}
+
+/// A step of 8 pixels, late in a drag across most of the view.
+void Count_pointer_steps(Test_user& user)
+{
+    const std::pair<const char*, Operation_id> tools[] = {
+        {"freehand", Operation_id::Continuous_freehand},
+        {"line", Operation_id::Line},
+        {"rectangle", Operation_id::Empty_rectangle},
+        {"circle", Operation_id::Empty_circle},
+        {"ellipse", Operation_id::Empty_ellipse},
+        {"airbrush", Operation_id::Airbrush},
+        {"scroll", Operation_id::Scroll},
+    };
+
+    Paintbrush_shape = Paintbrush_kind::Square;
+    Resize_paintbrush_shape({16, 16});
+    for (const auto& tool : tools) {
+        Choose_tool(user, tool.second);
+        user.move_to({160, 90}).hold().move_to({240, 150});
+        Count(std::string("Pointer step, ") + tool.first, 2, [&] { user.move_to({248, 158}); });
+        user.release();
+    }
+}
+
+void Report_dump(const std::string& path)
+{
+    constexpr std::string_view trigger = "desc: Trigger: Client Request: ";
+    constexpr std::string_view summary = "summary: ";
+
+    std::ifstream file(path);
+    std::string request;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(trigger)) request = line.substr(trigger.size());
+        if (!line.starts_with(summary)) continue;
+        const double millions = std::stod(line.substr(summary.size())) / 1e6;
+        Report(request.substr(request.find(' ') + 1), millions, std::stoi(request), " M instructions");
+    }
+}
+
+}  // namespace
+
+int main(int, char** arguments)
+{
+    if (RUNNING_ON_VALGRIND) {
+        Test_user user;
+        Count_flood_fills(user);
+        Count_pointer_steps(user);
+        return EXIT_SUCCESS;
+    }
+
+    const Scratch_directory dumps;
+    const std::string command =
+        "valgrind --quiet --tool=callgrind --callgrind-out-file='" + dumps / "dump" + "' '" + arguments[0] + "'";
+    if (std::system(command.c_str()) != 0) return EXIT_FAILURE;
+
+    const auto dump = [&](int number) { return dumps / ("dump." + std::to_string(number)); };
+    for (int number = 1; std::filesystem::exists(dump(number)); ++number) Report_dump(dump(number));
+}
