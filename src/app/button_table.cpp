@@ -1,5 +1,7 @@
 #include "app/button_table.h"
 
+#include "menus/bar_buttons.h"
+#include "menus/layer_buttons.h"
 #include "menus/page_buttons.h"
 #include "menus/tool_buttons.h"
 #include "screen/menu/buttons.h"
@@ -27,15 +29,15 @@ struct Button_definition {
 // The layer buttons and the palette get their real sizes when they are laid out.
 // clang-format off
 constexpr Button_definition Button_definitions[]{
-    {Id::Hide, {{0, 0, 16, 9}, Box, Toolbars, {Do_nothing}, {Do_nothing, At_once}}},
-    {Id::Layer_menu, {{0, 0, 57, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_color, {{58, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_merge, {{72, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_add, {{86, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_remove, {{100, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_up, {{128, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_down, {{114, 0, 13, 9}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Layer_select, {{142, 0, 13, 9}, Frameless, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Hide, {{0, 0, 16, 9}, Box, Toolbars, {Button_Toggle_all_toolbars}, {Button_Toggle_toolbar, At_once}}},
+    {Id::Layer_menu, {{0, 0, 57, 9}, Box, One_shot, {Button_Layer_menu}, {Button_Layer_menu}}},
+    {Id::Layer_color, {{58, 0, 13, 9}, Box, One_shot, {Button_Layer_get_transparent}, {Button_Layer_set_transparent}}},
+    {Id::Layer_merge, {{72, 0, 13, 9}, Box, One_shot, {Button_Layer_merge}, {Button_Layer_merge}}},
+    {Id::Layer_add, {{86, 0, 13, 9}, Box, One_shot, {Button_Layer_add}, {Button_Layer_add}}},
+    {Id::Layer_remove, {{100, 0, 13, 9}, Box, One_shot, {Button_Layer_remove}, {Button_Layer_remove}}},
+    {Id::Layer_up, {{128, 0, 13, 9}, Box, One_shot, {Button_Layer_up}, {Button_Layer_up}}},
+    {Id::Layer_down, {{114, 0, 13, 9}, Box, One_shot, {Button_Layer_down}, {Button_Layer_down}}},
+    {Id::Layer_select, {{142, 0, 13, 9}, Frameless, One_shot, {Button_Layer_select}, {Button_Layer_toggle}}},
     {Id::Paintbrush, {{0, 1, 16, 16}, Box, One_shot, {Do_nothing}, {Button_Brush_monochrome}}},
     {Id::Adjust, {{0, 18, 16, 16}, Box, Tool, {Button_Adjust}, {Do_nothing}}},
     {Id::Draw, {{17, 1, 16, 16}, Box, Tool, {Button_Draw}, {Button_Draw_switch_mode}}},
@@ -69,9 +71,10 @@ constexpr Button_definition Button_definitions[]{
     {Id::Kill, {{213, 14, 19, 7}, Box, One_shot, {Button_Kill}, {Button_Kill}}},
     {Id::Quit, {{213, 22, 19, 12}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Palette_editor, {{237, 9, 16, 8}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Palette_back, {{237, 18, 15, 15}, Upper, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Palette_forward, {{238, 19, 15, 15}, Lower, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Choose_color, {{255, 1, 1, 32}, Frameless, One_shot, {Do_nothing, At_once}, {Do_nothing, At_once}}},
+    {Id::Palette_back, {{237, 18, 15, 15}, Upper, One_shot, {Button_Pal_left}, {Button_Pal_left_fast}}},
+    {Id::Palette_forward, {{238, 19, 15, 15}, Lower, One_shot, {Button_Pal_right}, {Button_Pal_right_fast}}},
+    {Id::Choose_color,
+     {{255, 1, 1, 32}, Frameless, One_shot, {Button_Select_forecolor, At_once}, {Button_Select_backcolor, At_once}}},
 };
 // clang-format on
 static_assert(std::size(Button_definitions) == Menu_button_count);

@@ -7,6 +7,7 @@
 #include "draw/operation.h"
 #include "draw/paintbrush_choice.h"
 #include "draw/picture_operations.h"
+#include "menus/layer_buttons.h"
 #include "screen/color_cycling.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
@@ -128,6 +129,8 @@ constexpr Shortcut_series Shortcuts_in_series[]{
     {Shortcut_id::Transparency_1, Shortcut_id::Transparency_0,
      [](int index) { Shortcut_colorize_opacity((index + 1) % 10); }},
     {Shortcut_id::Zoom_1, Shortcut_id::Zoom_20, [](int index) { Shortcut_zoom_set(index - 1); }},
+    {Shortcut_id::Select_layer_1, Shortcut_id::Toggle_layer_8,
+     [](int index) { Switch_to_layer(index / 2, index % 2 == 0 ? Layer_switch::Select : Layer_switch::Toggle); }},
 };
 
 }  // namespace
