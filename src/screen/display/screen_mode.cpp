@@ -155,6 +155,7 @@ void Install_mode(const Screen_mode& mode)
     Mouse_Y = std::min(pointer_on_display.y / Pixel_height, Screen_height - 1);
     if (mode.fullscreen) Warp_system_pointer();
     Fit_views_to_screen();
+    Resize_width = Resize_height = 0;
 }
 
 /// SDL has closed the old screen by the time it refuses a new one.
