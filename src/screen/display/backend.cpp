@@ -74,6 +74,11 @@ void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_s
         }
     } else if (run == 1) {
         std::memcpy(out, source.data(), source.size());
+    } else if (Fixed_run == 3 && !source.empty()) {
+        // One store of four bytes beats two smaller ones, and the next pixel covers the byte too many.
+        const std::size_t last = source.size() - 1;
+        for (std::size_t i = 0; i < last; ++i) std::memset(out + i * run, source[i], 4);
+        paint(last, source[last]);
     } else {
         for (std::size_t i = 0; i < source.size(); ++i) paint(i, source[i]);
     }
