@@ -6,6 +6,7 @@
 #include "screen/display/screen.h"
 #include "screen/input.h"
 #include "support/printers.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +142,18 @@ TEST(Screen_mode, A_screen_too_small_for_the_scaler_falls_back_at_the_start_and_
     EXPECT_EQ(Pixel_ratio, Pixel_scaler::Simple);
     EXPECT_FALSE(Apply_screen_mode({320, 240}, true, Pixel_scaler::Double));
     EXPECT_EQ(Screen_size(), (Size{320, 240}));
+}
+
+TEST(Screen_mode, A_mode_that_SDL_refuses_leaves_the_previous_one_working)
+{
+    Test_user user;
+    Machine->refuses_mode = [](Size size) { return size.width > 320; };
+    user.resize_display({800, 600}).click({10, 10});
+    EXPECT_EQ(Screen_size(), (Size{320, 240}));
+    EXPECT_EQ(user.screen_pixel({10, 10}), user.picture_pixel({10, 10}));
+    EXPECT_TRUE(user.display_is_up_to_date());
+    EXPECT_FALSE(Apply_screen_mode({640, 480}, true, Pixel_scaler::Double));
+    EXPECT_EQ(Pixel_ratio, Pixel_scaler::Simple);
 }
 
 TEST(Screen_mode, A_new_scaler_is_installed_even_when_the_setting_already_names_it)

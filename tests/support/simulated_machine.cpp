@@ -48,6 +48,7 @@ void __wrap_SDL_PumpEvents()
 
 SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int depth, Uint32 flags)
 {
+    if (Machine && Machine->refuses_mode({width, height})) return nullptr;
     SDL_Surface* surface = __real_SDL_SetVideoMode(width, height, depth, flags);
     if (Machine && surface) Machine->display = Image_buffer({surface->w, surface->h});
     return surface;

@@ -14,6 +14,7 @@ struct Simulated_machine {
 
     Image_buffer display;  ///< What has been sent to the display, in display pixels.
     int update_count = 0;
+    std::function<bool(Size)> refuses_mode = [](Size) { return false; };
 
     std::function<void()> before_poll = [] {};
     std::function<void()> after_sleep = [] {};
