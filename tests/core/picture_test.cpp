@@ -101,7 +101,8 @@ TEST_F(History, Undo_brings_back_the_size_the_palette_and_the_comment)
 {
     Main_palette[5] = {1, 2, 3};
     Main_comment = "before";
-    ASSERT_TRUE(Backup_new_image(2, {4, 2}));
+    const auto blank = [] { return New_layer_buffer({4, 2}, 0); };
+    ASSERT_TRUE(Backup_new_image({.width = 4, .height = 2, .layers = {blank(), blank()}}));
     Main_current_layer = 1;
     Rebuild_main_visible_image();
     EXPECT_EQ(Main_visible_image, Image_buffer({4, 2}, 0));
@@ -132,9 +133,9 @@ TEST_F(History, An_impossible_size_is_refused_with_a_flash)
     paint(1);
     for (const Size size : {Size{0, 1}, Size{1, -1}, Size{32768, 1}, Size{1, 65537}}) {
         Flashes = 0;
-        EXPECT_FALSE(Backup_new_image(1, size) || Backup_with_new_dimensions(size) || Resize_all_layers_blank(size) ||
+        EXPECT_FALSE(Backup_with_new_dimensions(size) || Resize_all_layers_blank(size) ||
                      Backup_and_resize_the_spare(size));
-        EXPECT_EQ(Flashes, 4);
+        EXPECT_EQ(Flashes, 3);
     }
     EXPECT_EQ(Main_image_size(), (Size{3, 1}));
     EXPECT_THAT(states(), ElementsAre(1, 0));

@@ -123,16 +123,6 @@ bool Backup_with_new_dimensions(Size size)
     });
 }
 
-bool Backup_new_image(int layer_count, Size size)
-{
-    return Fits_in_memory_or_flash([&] {
-        Store_main_info_in_page(Main_page());
-        Picture_page page{.gradients = std::make_shared<Gradient_table>()};
-        page.layers.resize(layer_count);
-        Push_main_page(With_blank_layers(std::move(page), size));
-    });
-}
-
 bool Backup_new_image(Picture_page page)
 {
     return Fits_in_memory_or_flash([&] {

@@ -25,9 +25,6 @@
 /// buffers to match. The caller fills the layers, recomposes, and marks the picture as modified.
 [[nodiscard]] bool Backup_with_new_dimensions(Size size);
 
-/// Pushes a nameless main page of colour 0, with a black palette and no gradients, for a picture being loaded.
-[[nodiscard]] bool Backup_new_image(int layer_count, Size size);
-
 /// Pushes a main page that is complete in itself, and resizes the visible buffers to match. The caller recomposes.
 [[nodiscard]] bool Backup_new_image(Picture_page page);
 
