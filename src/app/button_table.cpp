@@ -1,5 +1,6 @@
 #include "app/button_table.h"
 
+#include "menus/airbrush_window.h"
 #include "menus/bar_buttons.h"
 #include "menus/layer_buttons.h"
 #include "menus/page_buttons.h"
@@ -43,7 +44,7 @@ constexpr Button_definition Button_definitions[]{
     {Id::Draw, {{17, 1, 16, 16}, Box, Tool, {Button_Draw}, {Button_Draw_switch_mode}}},
     {Id::Curves, {{17, 18, 16, 16}, Box, Tool, {Button_Curves}, {Button_Curves_switch_mode}}},
     {Id::Lines, {{34, 1, 16, 16}, Box, Tool, {Button_Lines}, {Button_Lines_switch_mode}}},
-    {Id::Airbrush, {{34, 18, 16, 16}, Box, Tool, {Button_Airbrush}, {Do_nothing}}},
+    {Id::Airbrush, {{34, 18, 16, 16}, Box, Tool, {Button_Airbrush}, {Button_Airbrush_menu}}},
     {Id::Fill, {{51, 1, 16, 16}, Box, Tool, {Button_Fill}, {Button_Replace}, Button_Unselect_fill}},
     {Id::Polygons, {{51, 18, 15, 15}, Upper, Tool, {Button_polygon}, {Button_Polyform}}},
     {Id::Filled_polygons, {{52, 19, 15, 15}, Lower, Tool, {Button_Polyfill}, {Button_Filled_polyform}}},

@@ -7,6 +7,11 @@
 #include "draw/operation.h"
 #include "draw/paintbrush_choice.h"
 #include "draw/picture_operations.h"
+#include "menus/effects/color_tag_window.h"
+#include "menus/effects/grid_window.h"
+#include "menus/effects/smooth_window.h"
+#include "menus/effects/tiling_window.h"
+#include "menus/effects/transparency_window.h"
 #include "menus/layer_buttons.h"
 #include "screen/color_cycling.h"
 #include "screen/cursor.h"
@@ -101,17 +106,24 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Zoom_in, [] { Shortcut_zoom_step(1); }},
     {Shortcut_id::Zoom_out, [] { Shortcut_zoom_step(-1); }},
     {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},
+    {Shortcut_id::Exclude_colors_menu, Open_exclude_colors_menu},
     {Shortcut_id::Shade_mode, Toggle_shade_mode},
     {Shortcut_id::Quick_shade_mode, Toggle_quick_shade_mode},
     {Shortcut_id::Stencil_mode, Toggle_stencil_mode},
+    {Shortcut_id::Stencil_menu, Open_stencil_menu},
     {Shortcut_id::Mask_mode, Toggle_mask_mode},
+    {Shortcut_id::Mask_menu, Open_mask_menu},
     {Shortcut_id::Grid_mode, Toggle_snap_mode},
+    {Shortcut_id::Grid_menu, Open_grid_menu},
     {Shortcut_id::Sieve_mode, Toggle_sieve_mode},
     {Shortcut_id::Colorize_mode, Toggle_transparency_mode},
+    {Shortcut_id::Colorize_menu, Open_transparency_menu},
     {Shortcut_id::Smooth_mode, Toggle_smooth_mode},
+    {Shortcut_id::Smooth_menu, Open_smooth_menu},
     {Shortcut_id::Smear_mode, Toggle_smear_mode},
     {Shortcut_id::Effects_off, Switch_effects_off},
     {Shortcut_id::Tiling_mode, Toggle_tiling_mode},
+    {Shortcut_id::Tiling_menu, Open_tiling_menu},
     {Shortcut_id::Show_grid, Toggle_grid_display},
     {Shortcut_id::Toggle_color_cycling, Toggle_color_cycling},
 };
