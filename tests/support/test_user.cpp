@@ -5,7 +5,6 @@
 #include "core/scoped.h"
 #include "core/text.h"
 #include "screen/display/screen.h"
-#include "screen/window/line_editor.h"
 #include "support/installation.h"
 #include "support/program_thread.h"
 #include "support/simulated_machine.h"
@@ -236,11 +235,7 @@ Test_user& Test_user::type(std::string_view text)
 
 Test_user& Test_user::enter(std::string_view text)
 {
-    Push_key(SDLK_END, true);
-    for (int count = 0; count < Max_input_length; ++count) {
-        Push_key(SDLK_BACKSPACE, true);
-        state_->settle(0);
-    }
+    press(Ctrl_modifier | 'l');  // Types the form feed, which clears the field.
     return type(std::string(text) + '\n');
 }
 
