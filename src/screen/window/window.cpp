@@ -48,12 +48,15 @@ void Resume_main_screen()
 
 void Push_window(Point position, Size size, bool titled)
 {
+    // The cursor must go while it still looks as it did when it was drawn, and an open window changes that.
+    const bool cursor_was_drawn = Cursor_is_drawn;
+    Erase_mouse_cursor();
+
     Window_record& window = Window_stack.emplace_back();
     window.position = position;
     window.size = size;
     window.titled = titled;
-    window.cursor_was_drawn = Cursor_is_drawn;
-    Erase_mouse_cursor();
+    window.cursor_was_drawn = cursor_was_drawn;
     window.cursor_shape_before = std::exchange(Cursor_shape, Cursor_kind::Arrow);
     window.background = Save_background(window.screen_area());
     if (Windows_open() == 1) Suspend_main_screen();
