@@ -13,7 +13,7 @@ enum Column { Plain, Shifted, With_ctrl, With_alt, Column_count };
 constexpr auto Scancode_to_sym = [] {
     std::array<std::array<std::uint16_t, Column_count>, 256> table{};
     const auto enter = [&](std::initializer_list<Column> columns, int code, const auto& symbols) {
-        for (const int symbol : symbols) {
+        for (const auto symbol : symbols) {
             for (const Column column : columns) table[code][column] = static_cast<std::uint16_t>(symbol);
             ++code;
         }
