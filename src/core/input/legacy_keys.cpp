@@ -19,16 +19,16 @@ constexpr auto Scancode_to_sym = [] {
         }
     };
     using Keys = std::initializer_list<int>;
-    using Characters = std::string_view;
+    using Characters = std::u16string_view;
     const auto always = {Plain, Shifted, With_ctrl, With_alt};
     const Keys function_keys{SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10};
-    const Characters digit_row = "1234567890-=";
+    const Characters digit_row = u"1234567890-=";
 
     enter(always, 1, Keys{SDLK_ESCAPE});
     enter({Plain, Shifted}, 2, digit_row);
-    enter(always, 14, Characters("\b\tqwertyuiop[]\r"));
-    enter(always, 30, Characters("asdfghjkl;'`"));
-    enter(always, 43, Characters("\\zxcvbnm,./"));
+    enter(always, 14, Characters(u"\b\tqwertyuiop[]\r"));
+    enter(always, 30, Characters(u"asdfghjkl;'`"));
+    enter(always, 43, Characters(u"\\zxcvbnm,./"));
     enter(always, 55, Keys{SDLK_KP_MULTIPLY, 0, SDLK_SPACE});
     enter({Plain}, 59, function_keys);
     enter({Plain, Shifted, With_alt}, 71,
