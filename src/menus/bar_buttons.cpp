@@ -102,6 +102,7 @@ void Button_Select_forecolor()
     const std::optional<Ticks> previous_click = std::exchange(Last_fore_color_click, Current_ticks());
     const bool quick = previous_click && Ticks_since(*previous_click) < static_cast<Ticks>(Config.Double_click_speed);
     if (quick && Palette_color_under_mouse() == Fore_color) {
+        Wait_mouse_release();  // The editor puts controls where the pointer is.
         Buttons_Pool[Menu_button_id::Palette_editor].left.run();
     } else {
         Follow_pointer_over_palette(Left_button, Fore_color, Select_fore_color);
