@@ -158,3 +158,11 @@ void Window_draw_paintbrush_sample(Point at, int preset)
     Add_dirty_rectangle(Display_bitmap(paintbrush.sprite.view().part(used), corner, cell, Screen_bounds(),
                                        {.kind = Bitmap_style::Kind::Silhouette, .paint = MC_Black}));
 }
+
+void Window_draw_palette_arrow(Point at, Color color, int direction)
+{
+    constexpr int height = 11;
+    for (const int step : {0, 1, 3, 5}) {
+        Window_fill_rectangle({at.x + step * direction, at.y + step, 1, height - 2 * step}, color);
+    }
+}

@@ -53,3 +53,6 @@ void Window_draw_vertical_gradient(Point at, Color first, Color last);
 
 /// The black silhouette of a paintbrush preset, centred on a cell of 16 by 16 units that the caller has cleared.
 void Window_draw_paintbrush_sample(Point at, int preset);
+
+/// A striped marker 11 units high, with the top of its base at `at`. It points left for a direction of -1, right for 1.
+void Window_draw_palette_arrow(Point at, Color color, int direction);
