@@ -1,8 +1,21 @@
 #include "files/format_table.h"
 
 #include "core/enum_array.h"
+#include "files/c64_window.h"
+#include "files/formats/atari_st.h"
+#include "files/formats/bmp.h"
+#include "files/formats/c64.h"
+#include "files/formats/cpc.h"
 #include "files/formats/gif.h"
+#include "files/formats/iff.h"
+#include "files/formats/img.h"
+#include "files/formats/kiss.h"
+#include "files/formats/pal.h"
+#include "files/formats/pcx.h"
+#include "files/formats/pkm.h"
 #include "files/formats/png.h"
+#include "files/formats/scx.h"
+#include "files/formats/xpm.h"
 
 #include <algorithm>
 
@@ -23,21 +36,21 @@ constexpr File_format_entry Rows[] = {
     {All_files, "(*.*)", nullptr, nullptr, nullptr, Pixels_only, "", "*"},
     {Gif, " gif", Detect_GIF, Load_GIF, Save_GIF, With_layers, "gif", "gif"},
     {Png, " png", Detect_PNG, Load_PNG, Save_PNG, With_comment, "png", "png"},
-    {Bmp, " bmp", nullptr, nullptr, nullptr, Pixels_only, "bmp", "bmp"},
-    {Pcx, " pcx", nullptr, nullptr, nullptr, Pixels_only, "pcx", "pcx"},
-    {Pkm, " pkm", nullptr, nullptr, nullptr, With_comment, "pkm", "pkm"},
-    {Lbm, " lbm", nullptr, nullptr, nullptr, Pixels_only, "lbm", "lbm;iff;ilbm"},
-    {Img, " img", nullptr, nullptr, nullptr, Pixels_only, "img", "img"},
-    {Scx, " sc?", nullptr, nullptr, nullptr, Pixels_only, "sc?", "sci;scq;scf;scn;sco"},
-    {Pi1, " pi1", nullptr, nullptr, nullptr, Pixels_only, "pi1", "pi1"},
-    {Pc1, " pc1", nullptr, nullptr, nullptr, Pixels_only, "pc1", "pc1"},
-    {Cel, " cel", nullptr, nullptr, nullptr, Pixels_only, "cel", "cel"},
-    {Neo, " neo", nullptr, nullptr, nullptr, Pixels_only, "neo", "neo"},
-    {Kcf, " kcf", nullptr, nullptr, nullptr, Palette_only, "kcf", "kcf"},
-    {Pal, " pal", nullptr, nullptr, nullptr, Palette_only, "pal", "pal"},
-    {C64, " c64", nullptr, nullptr, nullptr, With_comment, "c64", "c64;koa"},
-    {Cpc, " cpc", nullptr, nullptr, nullptr, Pixels_only, "cpc", "cpc;scr"},
-    {Xpm, " xpm", nullptr, nullptr, nullptr, Pixels_only, "xpm", "xpm"},
+    {Bmp, " bmp", Detect_BMP, Load_BMP, Save_BMP, Pixels_only, "bmp", "bmp"},
+    {Pcx, " pcx", Detect_PCX, Load_PCX, Save_PCX, Pixels_only, "pcx", "pcx"},
+    {Pkm, " pkm", Detect_PKM, Load_PKM, Save_PKM, With_comment, "pkm", "pkm"},
+    {Lbm, " lbm", Detect_LBM, Load_LBM, Save_LBM, Pixels_only, "lbm", "lbm;iff;ilbm"},
+    {Img, " img", Detect_IMG, Load_IMG, Save_IMG, Pixels_only, "img", "img"},
+    {Scx, " sc?", Detect_SCx, Load_SCx, Save_SCx, Pixels_only, "sc?", "sci;scq;scf;scn;sco"},
+    {Pi1, " pi1", Detect_PI1, Load_PI1, Save_PI1, Pixels_only, "pi1", "pi1"},
+    {Pc1, " pc1", Detect_PC1, Load_PC1, Save_PC1, Pixels_only, "pc1", "pc1"},
+    {Cel, " cel", Detect_CEL, Load_CEL, Save_CEL, Pixels_only, "cel", "cel"},
+    {Neo, " neo", Detect_NEO, Load_NEO, Save_NEO, Pixels_only, "neo", "neo"},
+    {Kcf, " kcf", Detect_KCF, Load_KCF, Save_KCF, Palette_only, "kcf", "kcf"},
+    {Pal, " pal", Detect_PAL, Load_PAL, Save_PAL, Palette_only, "pal", "pal"},
+    {C64, " c64", Detect_C64, Load_C64, Save_C64, With_comment, "c64", "c64;koa"},
+    {Cpc, " cpc", nullptr, nullptr, Save_CPC, Pixels_only, "cpc", "cpc;scr"},
+    {Xpm, " xpm", nullptr, nullptr, Save_XPM, Pixels_only, "xpm", "xpm"},
     {Misc, "misc.", nullptr, nullptr, nullptr, Pixels_only, "", "tga;pnm;xpm;xcf;jpg;jpeg;tif;tiff;ico"},
 };
 

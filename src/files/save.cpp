@@ -22,7 +22,7 @@ void Write_file(const Load_save_context& context, Format_saver* save, Old_file o
 
     std::vector<char> write_buffer(Write_buffer_size);  // Outlives the stream.
     File_replacement file(path);
-    Require(file.stream() != nullptr);
+    Require(file.stream() != nullptr, context.format == File_format::C64 ? "File open failed" : nullptr);
     std::setvbuf(file.stream(), write_buffer.data(), _IOFBF, write_buffer.size());
     save(context, file.stream());
     Require(file.commit(backup_path));

@@ -10,13 +10,13 @@ namespace {
 
 /// The first entry with the lowest score below `worst`. Nothing beats a score of 0, so that ends the search.
 template <typename Score>
-Color Best_entry(Score worst, auto&& is_skipped, auto&& score_of)
+Color Best_entry(const Palette& palette, Score worst, auto&& is_skipped, auto&& score_of)
 {
     Color best = 0;
     Score best_score = worst;
     for (int color = 0; color < Color_count && best_score > 0; ++color) {
         if (is_skipped(color)) continue;
-        const Score score = score_of(Main_palette[color]);
+        const Score score = score_of(palette[color]);
         if (score < best_score) {
             best = static_cast<Color>(color);
             best_score = score;
@@ -35,9 +35,9 @@ int Weighted_distance(Rgb a, Rgb b)
     return 4 * green * green + ((512 + mean_red) * red * red >> 8) + ((767 - mean_red) * blue * blue >> 8);
 }
 
-Color Closest_weighted(Rgb target, auto&& is_skipped)
+Color Closest_weighted(const Palette& palette, Rgb target, auto&& is_skipped)
 {
-    return Best_entry(std::numeric_limits<int>::max(), is_skipped,
+    return Best_entry(palette, std::numeric_limits<int>::max(), is_skipped,
                       [&](Rgb entry) { return Weighted_distance(entry, target); });
 }
 
@@ -59,7 +59,7 @@ Color Closest_perceptual(Rgb target, auto&& is_skipped)
 {
     constexpr float beyond_any_score = 400.10776F;
     const float brightness = Brightness(target);
-    return Best_entry(beyond_any_score, is_skipped, [&](Rgb entry) {
+    return Best_entry(Main_palette, beyond_any_score, is_skipped, [&](Rgb entry) {
         const float distance = Perceived_distance(entry, target);
         const float brightness_gap = std::abs(std::trunc(brightness - Brightness(entry)));
         return (brightness_gap - distance) * 0.25F + distance;
@@ -70,12 +70,17 @@ Color Closest_perceptual(Rgb target, auto&& is_skipped)
 
 Color Closest_color_not_excluded(Rgb target)
 {
-    return Closest_weighted(target, [](int color) { return Exclude_color[color]; });
+    return Closest_weighted(Main_palette, target, [](int color) { return Exclude_color[color]; });
 }
 
 Color Closest_color_any(Rgb target)
 {
-    return Closest_weighted(target, [](int) { return false; });
+    return Closest_color_in(Main_palette, target);
+}
+
+Color Closest_color_in(const Palette& palette, Rgb target)
+{
+    return Closest_weighted(palette, target, [](int) { return false; });
 }
 
 Color Closest_color_perceptual(Rgb target)

@@ -8,6 +8,8 @@
 /// By a weighted distance in integers, which is cheap enough for every pixel. Skips `Exclude_color`.
 Color Closest_color_not_excluded(Rgb target);
 Color Closest_color_any(Rgb target);
+/// The same as the last, in another palette.
+Color Closest_color_in(const Palette& palette, Rgb target);
 
 /// By a distance that also weighs the brightness. Skips `Exclude_color`.
 Color Closest_color_perceptual(Rgb target);

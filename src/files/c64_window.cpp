@@ -1,0 +1,50 @@
+#include "files/c64_window.h"
+
+#include "core/enum_array.h"
+#include "files/formats/c64.h"
+#include "screen/window/dialog.h"
+
+namespace {
+
+constexpr int Pages_between_addresses = 0x20;
+
+/// A labelled dropdown whose choices are numbered from 0.
+void Add_choice(Rect area, std::string_view label, std::initializer_list<const char*> names, int current,
+                std::function<void(int)> on_choice)
+{
+    std::vector<Dropdown_choice> choices;
+    for (int number = 0; const char* name : names) choices.push_back({number++, name});
+    const Dropdown_style style{
+        .popup_width = 70, .display_choice = true, .has_arrow = true, .button_mask = Left_button};
+
+    Window_print_label(area.origin() + Point{3, -10}, label);
+    Window_add_dropdown(area, choices[current].label, style, choices).action = [on_choice = std::move(on_choice)] {
+        if (Top_window().result_value >= 0) on_choice(Top_window().result_value);
+    };
+}
+
+bool Ask_C64_settings(C64_settings& settings)
+{
+    Open_titled_window({200, 120}, "c64 settings");
+    Add_ok_button({110, 100, 80, 15}, "Save", 1);
+    Window_add_button({10, 100, 80, 15}, "Cancel", 1, Platform_cancel_key).action = [] {
+        End_dialog(Dialog_answer::Cancelled);
+    };
+    Add_choice({10, 28, 90, 15}, "Data:", {"All", "Bitmap", "Screen", "Color"}, Number_of(settings.data),
+               [&](int choice) { settings.data = static_cast<C64_data>(choice); });
+    Add_choice({110, 28, 70, 15}, "Address:", {"None", "$2000", "$4000", "$6000", "$8000", "$A000", "$C000", "$E000"},
+               settings.address_page / Pages_between_addresses, [&](int choice) {
+                   settings.address_page = static_cast<std::uint8_t>(choice * Pages_between_addresses);
+               });
+    return Run_window();
+}
+
+}  // namespace
+
+void Save_C64(const Load_save_context& context, std::FILE* file)
+{
+    static C64_settings settings;
+    Check_C64_picture(context);
+    Require(Ask_C64_settings(settings));
+    Write_C64(context, file, settings);
+}
