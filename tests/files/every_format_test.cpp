@@ -3,6 +3,7 @@
 #include "core/text.h"
 #include "files/format_table.h"
 #include "files/sample_files.h"
+#include "support/test_user.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -35,16 +36,23 @@ constexpr Sample Samples[] = {
     {Pcx, Odd_size, 256},
     {Pkm, Odd_size, 256, 6},
     {Lbm, Odd_size, 256},
+    {Lbm, Home_computer_size, 2},
     {Img, Odd_size, 256},
     {Scx, Odd_size, 256, 6},
     {Pi1, Home_computer_size, 16, 3},
     {Pc1, Home_computer_size, 16, 3},
     {Cel, Odd_size, 16, 0},
     {Cel, Odd_size, 256, 0},
+    // As long as a memory dump, a raw palette and an old KiSS palette; and one that starts like packed Degas.
+    {Cel, {24, 83}, 16, 0},
+    {Cel, {8, 191}, 16, 0},
+    {Cel, {8, 79}, 1, 0},
+    {Cel, {128, 9}, 16, 0},
     {Neo, Home_computer_size, 16, 3},
     {Kcf, Odd_size, 16, 4},
     {Pal, Odd_size, 256},
     {C64, Home_computer_size, 2, 0},
+    {C64, {160, 200}, 4, 0},
     {Cpc, {160, 200}, 16},
     {Xpm, Odd_size, 256},
 };
@@ -57,8 +65,18 @@ Palette Top_bits(Palette palette, int colors, int bits)
     return palette;
 }
 
+/// Accepts whatever the format offers in a window of its own.
+File_error Save_as(Test_user& user, Load_save_context& context, Old_file old_file = Old_file::Discard)
+{
+    std::optional<File_error> error;
+    user.run([&] { error = Save_image(context, old_file); });
+    if (!error) user.press(SDLK_RETURN);
+    return error.value();
+}
+
 TEST(Every_format, Reads_back_what_it_wrote_whatever_the_file_is_called)
 {
+    Test_user user;
     for (const Sample& sample : Samples) {
         const File_format_entry& format = Find_file_format(sample.format);
         if (!format.load) continue;
@@ -66,7 +84,7 @@ TEST(Every_format, Reads_back_what_it_wrote_whatever_the_file_is_called)
         const Scratch_directory directory;
         const Image_buffer image = Sample_image(sample.size, sample.colors);
         Load_save_context context = Context_for_saving(directory / "picture", sample.format, image);
-        ASSERT_EQ(Save_image(context), File_error::None);
+        ASSERT_EQ(Save_as(user, context), File_error::None);
 
         const Loaded_file file = Load_file(directory / "picture");
         ASSERT_EQ(file.error, File_error::None);
@@ -80,7 +98,7 @@ TEST(Every_format, Reads_back_what_it_wrote_whatever_the_file_is_called)
 }
 
 /// Saves as if the disk had room for only so many bytes in a file.
-File_error Save_with_room_for(rlim_t bytes, Load_save_context& context)
+File_error Save_with_room_for(rlim_t bytes, Test_user& user, Load_save_context& context)
 {
     rlimit usual{};
     getrlimit(RLIMIT_FSIZE, &usual);
@@ -88,21 +106,21 @@ File_error Save_with_room_for(rlim_t bytes, Load_save_context& context)
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
     const At_scope_exit lift([&] { setrlimit(RLIMIT_FSIZE, &usual); });
-    return Save_image(context, Old_file::Keep_as_backup);
+    return Save_as(user, context, Old_file::Keep_as_backup);
 }
 
 TEST(Every_format, Leaves_the_old_file_and_its_backup_alone_when_a_write_fails)
 {
+    Test_user user;
     static int flashes;
     Error_flash_hook = [] { ++flashes; };
 
     for (const Sample& sample : Samples) {
-        if (!Find_file_format(sample.format).save) continue;
         SCOPED_TRACE(Find_file_format(sample.format).label);
         const Scratch_directory directory;
         const Image_buffer image = Sample_image(sample.size, sample.colors);
         Load_save_context context = Context_for_saving(directory / "pic.x", sample.format, image);
-        ASSERT_EQ(Save_image(context), File_error::None);
+        ASSERT_EQ(Save_as(user, context), File_error::None);
         const std::size_t size = Read_bytes(directory / "pic.x").size();
         Write_text(directory / "pic.x", "old");
         Write_text(directory / "pic.BAK", "older");
@@ -110,14 +128,14 @@ TEST(Every_format, Leaves_the_old_file_and_its_backup_alone_when_a_write_fails)
         constexpr int steps = 8;
         for (int step = 0; step <= steps; ++step) {
             flashes = 0;
-            EXPECT_EQ(Save_with_room_for((size - 1) * step / steps, context), File_error::Failed);
+            EXPECT_EQ(Save_with_room_for((size - 1) * step / steps, user, context), File_error::Failed);
             EXPECT_EQ(flashes, 1);
             EXPECT_THAT(directory.names(), ElementsAre("pic.BAK", "pic.x"));
             EXPECT_EQ(Read_text(directory / "pic.x"), "old");
             EXPECT_EQ(Read_text(directory / "pic.BAK"), "older");
         }
 
-        EXPECT_EQ(Save_with_room_for(size, context), File_error::None);
+        EXPECT_EQ(Save_with_room_for(size, user, context), File_error::None);
         EXPECT_EQ(Read_text(directory / "pic.BAK"), "old");
     }
 }
@@ -159,6 +177,34 @@ constexpr Foreign_file Foreign_files[] = {
     {"convert in.ppm png24:out", Png, 256, Colors::Truecolor, Home_computer_size},
     {"convert in.ppm png32:out", Png, 256, Colors::Truecolor},
     {"convert in.ppm png64:out", Png, 256, Colors::Truecolor},
+    {"ppmtobmp -bpp=1 in.ppm >out", Bmp, 2},
+    {"ppmtobmp -bpp=4 in.ppm >out", Bmp, 16},
+    {"ppmtobmp -bpp=8 in.ppm >out", Bmp, 256},
+    {"ppmtobmp -bpp=24 in.ppm >out", Bmp, 256, Colors::Truecolor},
+    {"convert in.ppm -type Palette bmp3:out", Bmp, 11},
+    {"convert in.ppm -type Palette -compress RLE bmp3:out", Bmp, 200},
+    {"convert in.ppm -type TrueColor bmp3:out", Bmp, 256, Colors::Truecolor},
+    {"ppmtopcx in.ppm >out", Pcx, 2},
+    {"ppmtopcx in.ppm >out", Pcx, 4},
+    {"ppmtopcx in.ppm >out", Pcx, 8},
+    {"ppmtopcx in.ppm >out", Pcx, 16},
+    {"ppmtopcx -packed in.ppm >out", Pcx, 4},
+    {"ppmtopcx -packed in.ppm >out", Pcx, 16},
+    {"ppmtopcx -xpos=5 -ypos=9 in.ppm >out", Pcx, 256},
+    {"ppmtopcx -24bit in.ppm >out", Pcx, 256, Colors::Truecolor},
+    {"convert in.ppm -type Palette pcx:out", Pcx, 200},
+    {"convert in.ppm -type Palette -compress None pcx:out", Pcx, 200},
+    {"convert in.ppm -type TrueColor pcx:out", Pcx, 256, Colors::Truecolor},
+    {"convert in.ppm -type TrueColorAlpha pcx:out", Pcx, 256, Colors::Truecolor},
+    {"ppmtoilbm in.ppm >out", Lbm, 2},
+    {"ppmtoilbm in.ppm >out", Lbm, 7},
+    {"ppmtoilbm -nocompress in.ppm >out", Lbm, 32},
+    {"ppmtoilbm -maxplanes 8 in.ppm >out", Lbm, 50},
+    {"ppmtoilbm -maxplanes 8 in.ppm >out", Lbm, 100},
+    {"ppmtoilbm -maxplanes 8 in.ppm >out", Lbm, 200, Colors::Exact, Home_computer_size},
+    // These two scale a component down to three bits, where we keep its top three.
+    {"pamfunc -multiplier=1.138 in.ppm | ppmtopi1 >out", Pi1, 16, Colors::Exact, Home_computer_size},
+    {"pamfunc -multiplier=1.138 in.ppm | ppmtoneo >out", Neo, 16, Colors::Exact, Home_computer_size},
     // What SDL_image reads counts as GIF in the context. The rows of its surface are padded.
     {"cp in.ppm out", Gif, 256, Colors::Truecolor},
     {"convert in.ppm -type TrueColor tiff:out", Gif, 256, Colors::Truecolor},
@@ -197,6 +243,17 @@ constexpr Foreign_reader Foreign_readers[] = {
     {"convert gif:in -depth 8 out.ppm", Gif, Home_computer_size},
     {"pngtopam in >out.ppm", Png},
     {"convert png:in -depth 8 out.ppm", Png},
+    {"bmptopnm in >out.ppm", Bmp},
+    {"convert bmp:in -depth 8 out.ppm", Bmp},
+    {"pcxtoppm in >out.ppm", Pcx},
+    {"convert pcx:in -depth 8 out.ppm", Pcx},
+    {"ilbmtoppm in >out.ppm", Lbm},
+    {"ilbmtoppm in >out.ppm", Lbm, Home_computer_size},
+    {"xpmtoppm in | pamdepth 255 >out.ppm", Xpm},
+    {"convert xpm:in -depth 8 out.ppm", Xpm},
+    {"pi1toppm in | pamdepth 255 | pamfunc -andmask=0xE0 >out.ppm", Pi1, Home_computer_size, 16},
+    {"pc1toppm in | pamdepth 255 | pamfunc -andmask=0xE0 >out.ppm", Pc1, Home_computer_size, 16},
+    {"neotoppm in | pamdepth 255 | pamfunc -andmask=0xE0 >out.ppm", Neo, Home_computer_size, 16},
 };
 
 TEST(Other_programs, Read_our_files_exactly)
