@@ -154,7 +154,8 @@ Memory Encode_C64_multicolor(const Load_save_context& context)
 {
     Memory memory;
     const Color_counts counts = Tally_context_colors(context);
-    memory.background = static_cast<Color>(std::max_element(counts.begin(), counts.begin() + Machine_colors) - counts.begin());
+    memory.background =
+        static_cast<Color>(std::max_element(counts.begin(), counts.begin() + Machine_colors) - counts.begin());
 
     Cell_colors colors{memory.background};  // A code that a cell does not need keeps its last colour.
     for (int cell = 0; cell < Cell_count; ++cell) {
