@@ -86,8 +86,8 @@ bool Belongs_to_image_library(const std::string& path)
 
     SDL_RWops* const source = SDL_RWFromFile(path.c_str(), "rb");
     if (!source) return false;
-    const bool is_signed =
-        IMG_isJPG(source) || IMG_isTIF(source) || IMG_isXCF(source) || IMG_isXPM(source) || IMG_isPNM(source);
+    const bool is_signed = IMG_isBMP(source) || IMG_isJPG(source) || IMG_isTIF(source) || IMG_isXCF(source) ||
+                           IMG_isXPM(source) || IMG_isPNM(source);
     SDL_RWclose(source);
     return is_signed;
 }

@@ -247,7 +247,7 @@ constexpr Foreign_reader Foreign_readers[] = {
     {"convert bmp:in -depth 8 out.ppm", Bmp},
     {"pcxtoppm in >out.ppm", Pcx},
     {"convert pcx:in -depth 8 out.ppm", Pcx},
-    {"ilbmtoppm in >out.ppm", Lbm},
+    {"ilbmtoppm in >out.ppm", Lbm, {66, 35}},  // It does not expect the byte that pads a row of odd width.
     {"ilbmtoppm in >out.ppm", Lbm, Home_computer_size},
     {"xpmtoppm in | pamdepth 255 >out.ppm", Xpm},
     {"convert xpm:in -depth 8 out.ppm", Xpm},
@@ -278,6 +278,14 @@ TEST(Image_library, Gets_a_file_with_its_signature_even_at_the_size_of_a_memory_
         bytes.resize(size);
         EXPECT_EQ(Load_bytes(bytes).image(), Image_of({{0xE0, 0x03}})) << size;
     }
+}
+
+TEST(Image_library, Gets_a_bitmap_with_a_newer_header_even_at_the_size_of_a_memory_dump)
+{
+    const Scratch_directory directory;
+    ASSERT_TRUE(Run_in(directory, "convert -size 16x18 xc:red -type TrueColor bmp:out"));
+    ASSERT_EQ(Read_bytes(directory / "out").size(), 1002U);
+    EXPECT_EQ(Load_file(directory / "out").image(), Image_buffer({16, 18}, 0xE0));
 }
 
 TEST(Image_library, Is_not_shown_a_broken_xpm)
