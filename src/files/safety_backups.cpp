@@ -31,6 +31,11 @@ bool Safety_backup_active = false;
 /// For each prefix; made beforehand, because a signal handler cannot allocate.
 std::array<std::string, Prefixes.size()> Dump_paths;
 
+const char* Dump_path(char prefix)
+{
+    return Dump_paths[prefix - Prefixes.front()].c_str();
+}
+
 std::string Backup_name(char prefix, int number)
 {
     return Format("%c%6.6d.bkp", prefix, number);
@@ -96,7 +101,7 @@ void Dump_emergency_image(Page_history& history, char prefix, const Image_buffer
 {
     if (history.page_count() == 0 || history.current().layer_count() != 1 || image.pixels.empty()) return;
 
-    const char* const path = Dump_paths[prefix - Prefixes.front()].c_str();
+    const char* const path = Dump_path(prefix);
     const int handle = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE);
     if (handle < 0) return;
 
@@ -133,6 +138,8 @@ void Take_safety_backup()
     context.recorded_path = {Main_page().file_directory, Main_page().file_name};
     if (Save_image(context) != File_error::None) return;
 
+    // The program may have outlived a signal, whose dump is no longer the newest work.
+    unlink(Dump_path(Main_safety_backup_prefix));
     // Only now, or a full disk would lose the old backups one by one.
     Delete_oldest_backups(Main_safety_backup_prefix, Backups_kept);
     Main_safety_number = (Main_safety_number + 1) % Dump_number;

@@ -90,6 +90,15 @@ TEST(Safety_backups, Hold_the_picture_at_its_own_size_whatever_the_screen)
     EXPECT_EQ(Load_file(user.directory() / "a000001.bkp").size, (Size{1, 1}));
 }
 
+TEST(Safety_backups, Replace_a_dump_that_the_program_has_outlived)
+{
+    Test_user user;
+    Save_emergency_backups();
+    Edit(user, 31);
+    EXPECT_THAT(List_safety_backups('a'), ElementsAre("a000000.bkp"));
+    EXPECT_THAT(List_safety_backups('b'), ElementsAre("b999999.bkp"));
+}
+
 TEST(Recovery, Brings_back_each_picture_as_undo_pages_under_its_own_name)
 {
     Test_user user({.prepare = [](const Scratch_directory& directory) {
