@@ -2,8 +2,10 @@
 
 #include "menus/airbrush_window.h"
 #include "menus/bar_buttons.h"
+#include "menus/copy_page_window.h"
 #include "menus/layer_buttons.h"
 #include "menus/page_buttons.h"
+#include "menus/resolution_window.h"
 #include "menus/tool_buttons.h"
 #include "screen/menu/buttons.h"
 
@@ -61,8 +63,8 @@ constexpr Button_definition Button_definitions[]{
     {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Magnifier, {{140, 1, 16, 16}, Box, Interruption, {Button_Magnify}, {Button_Magnify_menu, At_once}, Button_Unselect_magnifier}},
     {Id::Colorpicker, {{140, 18, 16, 16}, Box, Interruption, {Button_Colorpicker}, {Button_Invert_foreback}, Button_Unselect_colorpicker}},
-    {Id::Resolution, {{161, 1, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Page, {{161, 18, 16, 16}, Box, One_shot, {Button_Page}, {Do_nothing}}},
+    {Id::Resolution, {{161, 1, 16, 16}, Box, One_shot, {Button_Resolution}, {Do_nothing}}},
+    {Id::Page, {{161, 18, 16, 16}, Box, One_shot, {Button_Page}, {Button_Copy_page}}},
     {Id::Save, {{178, 1, 15, 15}, Upper, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Load, {{179, 2, 15, 15}, Lower, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Settings, {{178, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},

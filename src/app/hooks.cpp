@@ -5,6 +5,7 @@
 #include "core/picture/pictures.h"
 #include "draw/tool_preview.h"
 #include "files/safety_backups.h"
+#include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/view.h"
 #include "screen/window/events.h"
@@ -15,11 +16,14 @@ constexpr int Flash_hundredths = 50;
 
 void Flash_screen_red()
 {
+    const bool cursor_was_drawn = Cursor_is_drawn;
     Palette reddened = Main_palette;
     for (Rgb& entry : reddened) entry.red = 255;
     Send_palette_to_screen(reddened);
     Wait_ticks_or_mouse_change(Flash_hundredths);
     Send_palette_to_screen(Main_palette);
+    // The wait draws the cursor if the pointer moves.
+    if (!cursor_was_drawn) Erase_mouse_cursor();
 }
 
 }  // namespace

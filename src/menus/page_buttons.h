@@ -14,6 +14,3 @@ void Button_Clear_with_backcolor();
 
 /// Exchanges the main and the spare picture, each with its view.
 void Button_Page();
-
-/// Asks what to copy from the main picture to the spare one, and copies it.
-void Button_Copy_page();

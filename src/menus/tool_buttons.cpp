@@ -90,7 +90,7 @@ void Start_fill_tool(Operation_id operation)
     if (Current_operation == operation) return;
 
     const Cursor_lifted lifted;
-    if (!Is_fill_tool(Current_operation))
+    if (!Is_fill_tool(Operation_before_interrupt))
         Paintbrush_shape_before_fill = std::exchange(Paintbrush_shape, Paintbrush_kind::Point);
     const bool replacing = operation == Operation_id::Replace_color;
     if (replacing || Current_operation == Operation_id::Replace_color) Relabel_coordinates(replacing);

@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "core/input/keys.h"
+#include "core/input/shortcuts.h"
 #include "core/scoped.h"
 #include "core/text.h"
 #include "screen/display/screen.h"
@@ -203,6 +204,13 @@ Test_user::~Test_user()
 Test_user& Test_user::press(int key)
 {
     return hold_key(key).release_key(key);
+}
+
+Test_user& Test_user::press(Shortcut_id id)
+{
+    const Shortcut_pair keys = Locate_shortcut_slot(id);
+    if (!Shortcut_is_defined(id)) throw std::logic_error("The shortcut has no key.");
+    return press(keys[0] != No_key ? keys[0] : keys[1]);
 }
 
 Test_user& Test_user::hold_key(int key)

@@ -2,6 +2,7 @@
 
 #include "core/geometry.h"
 #include "core/input/menu_button_id.h"
+#include "core/input/shortcut_id.h"
 #include "core/picture/block.h"
 #include "support/printers.h"
 #include "support/scratch_directory.h"
@@ -49,6 +50,8 @@ public:
     // joystick buttons, such as the cancel key, are sent as those events.
 
     Test_user& press(int key);
+    /// Presses the first key of a shortcut, which must have one.
+    Test_user& press(Shortcut_id id);
     Test_user& hold_key(int key);
     Test_user& release_key(int key);
 
