@@ -83,6 +83,18 @@ Point Pop_operation_point()
     return {Pop_operation_value(), y};
 }
 
+void* Grow_operation_stack(int count)
+{
+    Operation_stack_size += count;
+    return &Operation_stack[Operation_stack_size - count];
+}
+
+const void* Shrink_operation_stack(int count)
+{
+    Operation_stack_size -= count;
+    return &Operation_stack[Operation_stack_size];
+}
+
 void Note_operation_origin()
 {
     Operation_in_magnifier = Mouse_X >= Main_X_zoom;

@@ -3,6 +3,9 @@
 #include "core/geometry.h"
 #include "screen/operation_state.h"
 
+#include <cstring>
+#include <type_traits>
+
 // Every tool is a small state machine. The main loop picks a handler by the current operation, the mouse button and
 // the depth of the operation stack; the handler pops the state of its gesture, draws, and pushes the new state.
 
@@ -23,6 +26,37 @@ int Pop_operation_value();
 /// A point takes two values.
 void Push_operation_point(Point point);
 Point Pop_operation_point();
+
+/// The memory of the `count` values on top of the stack, after making room for them or before giving them up.
+void* Grow_operation_stack(int count);
+const void* Shrink_operation_stack(int count);
+
+/// A record takes as many values as it is long.
+template <typename State>
+void Push_operation_state(const State& state)
+{
+    static_assert(std::is_trivially_copyable_v<State> && sizeof(State) % sizeof(int) == 0);
+    std::memcpy(Grow_operation_stack(sizeof(State) / sizeof(int)), &state, sizeof(State));
+}
+
+template <typename State>
+State Pop_operation_state()
+{
+    State state;
+    std::memcpy(static_cast<void*>(&state), Shrink_operation_stack(sizeof(State) / sizeof(int)), sizeof(State));
+    return state;
+}
+
+/// The record on top of the stack, to be read and changed until it goes back there at the end of the scope.
+template <typename State>
+class [[nodiscard]] Resumed : public State {
+public:
+    Resumed() : State(Pop_operation_state<State>()) {}
+    ~Resumed() { Push_operation_state<State>(*this); }
+
+    Resumed(const Resumed&) = delete;
+    Resumed& operator=(const Resumed&) = delete;
+};
 
 /// Starts every gesture: notes on which side of the magnifier's separator it is, and makes the smear start afresh.
 void Note_operation_origin();

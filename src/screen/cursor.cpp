@@ -81,17 +81,6 @@ void Show_tool_pointer_over_paintbrush(Pass pass)
     if (pass == Pass::Erase && !Paintbrush_hidden) Tool_preview_hook.erase_paintbrush();
 }
 
-void Invert_crossing_lines()
-{
-    const Rect view = Main_view_area();
-    const Point at = Paintbrush_position() - Main_offset();
-    Invert_lines({}, view, {{0, at.y, view.width, 1}, {at.x, 0, 1, view.height}});
-    if (!Main_magnifier_mode) return;
-
-    Magnifier_horizontal_XOR_line({Limit_left_zoom, Paintbrush_Y}, Main_magnifier_width);
-    Magnifier_vertical_XOR_line({Paintbrush_X, Limit_top_zoom}, Main_magnifier_height);
-}
-
 void Invert_magnifier_frame()
 {
     Invert_lines(Mouse_position(), Above_menu(), {{-3, 0, 7, 1}, {0, -3, 1, 7}});
@@ -125,7 +114,7 @@ void Show_cursor(Pass pass)
         return;
     case Cursor_kind::Drawing:
     case Cursor_kind::Picking: return Show_tool_pointer_over_paintbrush(pass);
-    case Cursor_kind::Crossing_lines: return Invert_crossing_lines();
+    case Cursor_kind::Crossing_lines: return Invert_crossing_lines(Paintbrush_position());
     case Cursor_kind::Magnifier_frame: return Invert_magnifier_frame();
     case Cursor_kind::Brush_outline: return Tool_preview_hook.invert_brush_outline();
     }
@@ -148,6 +137,17 @@ Cursor_kind Cursor_for_operation(Operation_id operation)
     case Operation_id::Rotate_brush: return Cursor_kind::Brush_outline;
     default: return Cursor_kind::Drawing;
     }
+}
+
+void Invert_crossing_lines(Point point)
+{
+    const Rect view = Main_view_area();
+    const Point at = point - Main_offset();
+    Invert_lines({}, view, {{0, at.y, view.width, 1}, {at.x, 0, 1, view.height}});
+    if (!Main_magnifier_mode) return;
+
+    Magnifier_horizontal_XOR_line({Limit_left_zoom, point.y}, Main_magnifier_width);
+    Magnifier_vertical_XOR_line({point.x, Limit_top_zoom}, Main_magnifier_height);
 }
 
 void Draw_mouse_cursor()

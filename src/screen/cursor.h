@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/geometry.h"
 #include "screen/operation_state.h"
 
 // The program draws the pointer itself, together with the current tool's preview. Every change of the screen under
@@ -24,6 +25,9 @@ inline bool Cursor_hidden = false;
 inline bool Paintbrush_hidden = false;
 
 Cursor_kind Cursor_for_operation(Operation_id operation);
+
+/// The lines of `Cursor_kind::Crossing_lines` through a point of the picture. Tools mark a first corner with them.
+void Invert_crossing_lines(Point point);
 
 /// The parts of the cursor that take the drawing engine, all of them at the paintbrush position.
 struct Tool_preview {

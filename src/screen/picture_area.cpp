@@ -181,6 +181,13 @@ void Draw_magnifier_grid(Rect area)
     }
 }
 
+void Invert_picture_area(Rect area)
+{
+    Invert_block(In_main_view(area));
+    Add_dirty_rectangle(In_main_view(area));
+    if (Main_magnifier_mode) Invert_in_magnified_view(area);
+}
+
 void Magnifier_horizontal_XOR_line(Point start, int length)
 {
     Invert_in_magnified_view(Rect_at(start, {length, 1}));

@@ -23,6 +23,9 @@ void Refresh_screen_area(Rect area);
 /// Draws the grid, when it is shown, over an area of the magnified view given in screen pixels.
 void Draw_magnifier_grid(Rect area);
 
+/// Inverts and marks an area in both views, so that a second call takes it back.
+void Invert_picture_area(Rect area);
+
 /// Invert and mark a line of picture pixels in the magnified view alone.
 void Magnifier_horizontal_XOR_line(Point start, int length);
 void Magnifier_vertical_XOR_line(Point start, int length);
