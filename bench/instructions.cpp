@@ -19,11 +19,13 @@
 namespace {
 
 /// Has callgrind write a file whose trigger is the target, in millions, and the label.
-void Count(const std::string& label, int target, const Work& work)
+void Count(Test_user& user, const std::string& label, int target, const Work& work)
 {
-    CALLGRIND_ZERO_STATS;
+    // Callgrind counts for each thread, so the requests have to come from the program's.
+    const std::string request = std::to_string(target) + ' ' + label;
+    user.run([] { CALLGRIND_ZERO_STATS; });
     work();
-    CALLGRIND_DUMP_STATS_AT((std::to_string(target) + ' ' + label).c_str());
+    user.run([&] { CALLGRIND_DUMP_STATS_AT(request.c_str()); });
 }
 
 void Choose_tool(Test_user& user, Operation_id tool)
@@ -53,7 +55,9 @@ void Count_flood_fills(Test_user& user)
         for (int i = 1; i < 400; ++i) Current_layer().at(i * 37 % 320, i * 13 % 240) = static_cast<Color>(1 + i % 7);
         Rebuild_main_visible_image();
         fill.switch_effect();
-        Count(fill.label, fill.target, [&] { user.click({1, 1}); });
+        user.move_to({1, 1});
+        Count(user, fill.label, fill.target, [&] { user.hold(); });
+        user.release();
     }
     Switch_effects_off();
 }
@@ -76,7 +80,7 @@ void Count_pointer_steps(Test_user& user)
     for (const auto& tool : tools) {
         Choose_tool(user, tool.second);
         user.move_to({160, 90}).hold().move_to({240, 150});
-        Count(std::string("Pointer step, ") + tool.first, 2, [&] { user.move_to({248, 158}); });
+        Count(user, std::string("Pointer step, ") + tool.first, 2, [&] { user.move_to({248, 158}); });
         user.release();
     }
 }
