@@ -3,6 +3,7 @@
 #include "core/paintbrush.h"
 #include "core/picture/compositing.h"
 #include "draw/effects.h"
+#include "draw/fills.h"
 #include "draw/operation.h"
 #include "screen/cursor.h"
 #include "support/test_user.h"
@@ -48,16 +49,19 @@ void Count_flood_fills(Test_user& user)
         {"Flood fill of the view, transparency", Toggle_transparency_mode, 30},
     };
 
-    Choose_tool(user, Operation_id::Flood_fill);
+    const auto flood = [] {
+        const Cursor_lifted lifted;
+        Flood_fill_at_brush(Fore_color);
+    };
+
+    user.move_to({1, 1});
     for (const auto& fill : fills) {
         // Specks of a few colours, for the fill to go round and for the effects to mix.
         Fill_block(Current_layer(), 0);
         for (int i = 1; i < 400; ++i) Current_layer().at(i * 37 % 320, i * 13 % 240) = static_cast<Color>(1 + i % 7);
         Rebuild_main_visible_image();
         fill.switch_effect();
-        user.move_to({1, 1});
-        Count(user, fill.label, fill.target, [&] { user.hold(); });
-        user.release();
+        Count(user, fill.label, fill.target, [&] { user.run(flood); });
     }
     Switch_effects_off();
 }
@@ -88,14 +92,14 @@ void Count_pointer_steps(Test_user& user)
 void Report_dump(const std::string& path)
 {
     constexpr std::string_view trigger = "desc: Trigger: Client Request: ";
-    constexpr std::string_view summary = "summary: ";
+    constexpr std::string_view totals = "totals: ";
 
     std::ifstream file(path);
     std::string request;
     for (std::string line; std::getline(file, line);) {
         if (line.starts_with(trigger)) request = line.substr(trigger.size());
-        if (!line.starts_with(summary)) continue;
-        const double millions = std::stod(line.substr(summary.size())) / 1e6;
+        if (!line.starts_with(totals)) continue;
+        const double millions = std::stod(line.substr(totals.size())) / 1e6;
         Report(request.substr(request.find(' ') + 1), millions, std::stoi(request), " M instructions");
     }
 }

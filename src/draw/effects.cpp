@@ -77,15 +77,19 @@ Color Effect_quick_shade(int x, int y, Color)
 
 Color Effect_smooth(int x, int y, Color)
 {
-    const Rect around = Intersection({x - 1, y - 1, 3, 3}, Rect_at({}, Main_image_size()));
     int red = 0;
     int green = 0;
     int blue = 0;
     int total = 0;
-    for (int row = around.y; row <= around.bottom(); ++row) {
-        for (int column = around.x; column <= around.right(); ++column) {
-            const int weight = Smooth_matrix[column - x + 1][row - y + 1];
-            const Rgb& rgb = Main_palette[Get_feedback_pixel(column, row)];
+    // Unrolled, these loops take half the instructions.
+#pragma GCC unroll 3
+    for (int dy = -1; dy <= 1; ++dy) {
+        if (y + dy < 0 || y + dy >= Main_image_height) continue;
+#pragma GCC unroll 3
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (x + dx < 0 || x + dx >= Main_image_width) continue;
+            const int weight = Smooth_matrix[dx + 1][dy + 1];
+            const Rgb& rgb = Main_palette[Get_feedback_pixel(x + dx, y + dy)];
             red += weight * rgb.red;
             green += weight * rgb.green;
             blue += weight * rgb.blue;
