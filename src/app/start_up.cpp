@@ -23,6 +23,7 @@
 #include "draw/brush.h"
 #include "files/load_save.h"
 #include "files/skin_files.h"
+#include "menus/help/banner.h"
 #include "menus/page_buttons.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
@@ -185,7 +186,11 @@ void Load_pictures(const std::vector<Picture_argument>& pictures)
 void Open_pictures(const std::vector<Picture_argument>& pictures)
 {
     if (Recover_previous_session() != Recovery::Nothing_to_recover) return;
-    if (!pictures.empty()) Load_pictures(pictures);
+    if (!pictures.empty()) {
+        Load_pictures(pictures);
+    } else if (Config.Opening_message) {
+        Show_startup_banner();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "core/version.h"
+
+const char* const Program_version = QUORIL_VERSION;
+const char* const Source_revision = QUORIL_REVISION;
