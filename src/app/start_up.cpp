@@ -21,6 +21,7 @@
 #include "core/settings/text_settings.h"
 #include "core/settings/video_modes.h"
 #include "draw/brush.h"
+#include "draw/text/font_list.h"
 #include "files/load_save.h"
 #include "files/skin_files.h"
 #include "menus/help/banner.h"
@@ -80,6 +81,7 @@ bool Start_SDL()
 
 void Set_up_tools()
 {
+    Scan_font_directory();
     Build_transparency_tables();
     Seed_random(static_cast<std::uint32_t>(std::time(nullptr)));
     Setup_menu_buttons();
