@@ -2,6 +2,7 @@
 
 #include "core/paintbrush.h"
 #include "draw/brush.h"
+#include "draw/brush_transforms.h"
 #include "draw/effects.h"
 #include "draw/opacity_shortcut.h"
 #include "draw/operation.h"
@@ -73,6 +74,13 @@ void Move_handle_to_corner(int corner)
     Brush_offset_Y = corner / 2 * (Brush_height - 1);
 }
 
+/// Each side is given in halves of what it is now.
+void Scale_brush(int width_halves, int height_halves)
+{
+    if (!Is_brush_shape(Paintbrush_shape)) return;
+    Stretch_brush({1, 1}, {std::max(Brush_width * width_halves / 2, 1), std::max(Brush_height * height_halves / 2, 1)});
+}
+
 struct Single_shortcut {
     Shortcut_id id;
     void (*run)();
@@ -103,6 +111,10 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Get_brush_colors, Import_brush_colors},
     {Shortcut_id::Recolorize_brush, Lifted<Recolorize_brush>},
     {Shortcut_id::Rotate_brush_any_angle, Lifted<Begin_operation, Operation_id::Rotate_brush>},
+    {Shortcut_id::Double_brush, Lifted<Scale_brush, 4, 4>},
+    {Shortcut_id::Double_brush_width, Lifted<Scale_brush, 4, 2>},
+    {Shortcut_id::Double_brush_height, Lifted<Scale_brush, 2, 4>},
+    {Shortcut_id::Halve_brush, Lifted<Scale_brush, 1, 1>},
     {Shortcut_id::Zoom_in, [] { Shortcut_zoom_step(1); }},
     {Shortcut_id::Zoom_out, [] { Shortcut_zoom_step(-1); }},
     {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},
