@@ -2,6 +2,7 @@
 
 #include "core/enum_array.h"
 #include "files/formats/c64.h"
+#include "screen/input.h"
 #include "screen/window/dialog.h"
 
 namespace {
@@ -36,7 +37,9 @@ bool Ask_C64_settings(C64_settings& settings)
                settings.address_page / Pages_between_addresses, [&](int choice) {
                    settings.address_page = static_cast<std::uint8_t>(choice * Pages_between_addresses);
                });
-    return Run_window();
+    return Run_window([](int) {
+        if (Key == SDLK_ESCAPE) End_dialog(Dialog_answer::Cancelled);
+    });
 }
 
 }  // namespace

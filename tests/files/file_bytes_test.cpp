@@ -560,11 +560,13 @@ TEST_F(C64_saving, Writes_the_parts_that_the_user_chooses_and_offers_them_again)
     save({160, 200}, 6, multicolor_pixels).choose(Data, "Color").press(SDLK_RETURN);
     EXPECT_EQ(saved, (Bytes{0, 0x60} + Repeated(1000, {12})));
 
-    save({160, 200}, 6, {});
-    EXPECT_TRUE(user.sees("Color") && user.sees("$6000"));
-    user.press(Platform_cancel_key);
-    EXPECT_EQ(user.window_title(), "");
-    EXPECT_THAT(saved, testing::IsEmpty());
+    for (const Key_code cancel : {Platform_cancel_key, Key_code{SDLK_ESCAPE}}) {
+        save({160, 200}, 6, {});
+        EXPECT_TRUE(user.sees("Color") && user.sees("$6000"));
+        user.press(cancel);
+        EXPECT_EQ(user.window_title(), "");
+        EXPECT_THAT(saved, testing::IsEmpty());
+    }
 }
 
 TEST_F(C64_saving, Refuses_what_the_machine_cannot_show)
