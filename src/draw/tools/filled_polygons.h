@@ -17,13 +17,6 @@ void Filled_polyform_0_8();
 void Filled_polyform_12_8();
 void Filled_contour_0_8();
 
-/// An outline that is drawn by hand: eight values of the stack.
-struct Polyform {
-    Point first;
-    Drag side;  ///< From the last vertex.
-    int button = 0;
-};
-
 /// For a press while a `Polyform` is on the stack. With the outline's own button it grows to the paintbrush;
 /// any other press is meant to close it, and gives false.
 [[nodiscard]] bool Extend_filled_polyform();

@@ -36,17 +36,6 @@ Drag Drag_from_paintbrush(Color color)
     return {color, Paintbrush_position(), Paintbrush_position()};
 }
 
-void Follow_drag(Point end, void (*redraw)(const Drag& before, const Drag& after))
-{
-    Resumed<Drag> drag;
-    if (end == drag.end) return;
-
-    const Drag before = drag;
-    drag.end = end;
-    const Cursor_lifted lifted;
-    redraw(before, drag);
-}
-
 bool Try_rightclick_colorpick()
 {
     // These effects have a use of their own for the right button.
@@ -123,6 +112,13 @@ void Erase_rubber_band(const Drag& line)
 {
     Erase_preview_pixel(line.start);
     Erase_line_preview(line.start, line.end);
+}
+
+void Move_rubber_band(const Drag& before, const Drag& after)
+{
+    Show_relative_coordinates(after.start);
+    Erase_rubber_band(before);
+    Preview_rubber_band(after);
 }
 
 Point Constrained_line_end(Point start)

@@ -4,6 +4,7 @@
 #include "core/geometry.h"
 #include "core/picture/page.h"
 #include "draw/operation.h"
+#include "screen/cursor.h"
 
 // What the handlers of all the tools share. A handler is named after its tool, the mouse button that it serves
 // (0 none, 1 left, 2 right, 12 either) and the depth of the operation stack at which it runs.
@@ -20,7 +21,23 @@ Drag Drag_from_paintbrush(Color color);
 
 /// Moves the end of the drag on top of the stack to `end`. Unless it is there already, `redraw(before, after)` is
 /// called with the cursor off the screen.
-void Follow_drag(Point end, void (*redraw)(const Drag& before, const Drag& after));
+void Follow_drag(Point end, auto&& redraw)
+{
+    Resumed<Drag> drag;
+    if (end == drag.end) return;
+
+    const Drag before = drag;
+    drag.end = end;
+    const Cursor_lifted lifted;
+    redraw(before, drag);
+}
+
+/// An outline that is drawn by hand: eight values of the stack.
+struct Polyform {
+    Point first;
+    Drag side;  ///< From the last vertex.
+    int button = 0;
+};
 
 // The start of a gesture.
 
@@ -51,6 +68,8 @@ void Preview_point(Point point, Color color);
 /// A straight preview that includes its start.
 void Preview_rubber_band(const Drag& line);
 void Erase_rubber_band(const Drag& line);
+/// Does both, and shows the new length in the status bar.
+void Move_rubber_band(const Drag& before, const Drag& after);
 
 /// The paintbrush position, on one of 16 directions from `start` while Shift is held.
 Point Constrained_line_end(Point start);
