@@ -5,9 +5,9 @@
 #include "draw/brush_transforms.h"
 #include "draw/effects.h"
 #include "draw/opacity_shortcut.h"
-#include "draw/operation.h"
 #include "draw/paintbrush_choice.h"
 #include "draw/picture_operations.h"
+#include "draw/tools/brush_tools.h"
 #include "menus/effects/color_tag_window.h"
 #include "menus/effects/grid_window.h"
 #include "menus/effects/smooth_window.h"
@@ -104,13 +104,13 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Flip_brush_y, Lifted<Flip_brush_vertically>},
     {Shortcut_id::Rotate_brush_90, Lifted<Rotate_90_deg>},
     {Shortcut_id::Rotate_brush_180, Lifted<Rotate_180_deg>},
-    {Shortcut_id::Stretch_brush, Lifted<Begin_operation, Operation_id::Stretch_brush>},
-    {Shortcut_id::Distort_brush, Lifted<Begin_operation, Operation_id::Distort_brush>},
+    {Shortcut_id::Stretch_brush, Lifted<Begin_brush_transform, Operation_id::Stretch_brush>},
+    {Shortcut_id::Distort_brush, Lifted<Begin_brush_transform, Operation_id::Distort_brush>},
     {Shortcut_id::Outline_brush, Lifted<Outline_brush>},
     {Shortcut_id::Nibble_brush, Lifted<Nibble_brush>},
     {Shortcut_id::Get_brush_colors, Import_brush_colors},
     {Shortcut_id::Recolorize_brush, Lifted<Recolorize_brush>},
-    {Shortcut_id::Rotate_brush_any_angle, Lifted<Begin_operation, Operation_id::Rotate_brush>},
+    {Shortcut_id::Rotate_brush_any_angle, Lifted<Begin_brush_transform, Operation_id::Rotate_brush>},
     {Shortcut_id::Double_brush, Lifted<Scale_brush, 4, 4>},
     {Shortcut_id::Double_brush_width, Lifted<Scale_brush, 4, 2>},
     {Shortcut_id::Double_brush_height, Lifted<Scale_brush, 2, 4>},

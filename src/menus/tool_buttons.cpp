@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "draw/operation.h"
 #include "draw/paintbrush_choice.h"
+#include "draw/tools/picking.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
@@ -95,21 +96,6 @@ void Start_fill_tool(Operation_id operation)
     const bool replacing = operation == Operation_id::Replace_color;
     if (replacing || Current_operation == Operation_id::Replace_color) Relabel_coordinates(replacing);
     Begin_operation(operation);
-}
-
-void Show_changed_view()
-{
-    Compute_view_limits();
-    Redraw_picture_area();
-    Update_paintbrush_position();
-}
-
-void Open_magnifier_at_pointer()
-{
-    Main_magnifier_mode = true;
-    Move_magnifier_to(Main_offset() + Mouse_position() - Point{Main_magnifier_width / 2, Main_magnifier_height / 2});
-    Center_view_on_magnifier();
-    Show_changed_view();
 }
 
 /// Along one axis, the offset of a view that has the magnified area in its middle, as far as the picture allows.
@@ -346,7 +332,9 @@ void Button_Unselect_magnifier()
     Main_offset_X = Offset_around(Main_magnifier_offset_X, Main_magnifier_width, Screen_width, Main_image_width);
     Main_offset_Y = Offset_around(Main_magnifier_offset_Y, Main_magnifier_height, Menu_Y, Main_image_height);
     Main_magnifier_mode = false;
-    Show_changed_view();
+    Compute_view_limits();
+    Redraw_picture_area();
+    Update_paintbrush_position();
 }
 
 void Button_Magnify_menu()

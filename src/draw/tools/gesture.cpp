@@ -36,6 +36,15 @@ Drag Drag_from_paintbrush(Color color)
     return {color, Paintbrush_position(), Paintbrush_position()};
 }
 
+void Pick_color_under_paintbrush()
+{
+    const bool inside = Current_layer().bounds().contains(Paintbrush_position());
+    Colorpicker_color = inside ? Fetch_visible_pixel(Paintbrush_X, Paintbrush_Y) : 0;
+    Colorpicker_X = Paintbrush_X;
+    Colorpicker_Y = Paintbrush_Y;
+    Print_coordinates();
+}
+
 bool Try_rightclick_colorpick()
 {
     // These effects have a use of their own for the right button.
@@ -47,12 +56,7 @@ bool Try_rightclick_colorpick()
     Begin_operation(Operation_id::Right_click_colorpick);
     Note_operation_origin();
     Push_operation_value(Mouse_K);
-
-    const bool inside = Current_layer().bounds().contains(Paintbrush_position());
-    Colorpicker_color = inside ? Fetch_visible_pixel(Paintbrush_X, Paintbrush_Y) : 0;
-    Colorpicker_X = Paintbrush_X;
-    Colorpicker_Y = Paintbrush_Y;
-    Print_coordinates();
+    Pick_color_under_paintbrush();
     return true;
 }
 
@@ -174,11 +178,15 @@ void Show_radius_readout(Point center)
     Print_in_status_bar(Format("%4d", Distance_between_points(center, Paintbrush_position())), radius_column);
 }
 
+void Show_plain_coordinates()
+{
+    if (Menu_is_visible) Print_coordinate_labels();
+    Print_coordinates();
+}
+
 void End_readout()
 {
-    if (!Readout_is_relative()) return;
-    Print_coordinate_labels();
-    Print_coordinates();
+    if (Readout_is_relative()) Show_plain_coordinates();
 }
 
 void End_stroke()

@@ -41,6 +41,9 @@ struct Polyform {
 
 // The start of a gesture.
 
+/// Sets `Colorpicker_color`, which is 0 outside the picture, and shows it.
+void Pick_color_under_paintbrush();
+
 /// Starts picking a colour instead, if the settings give the right button that meaning now.
 [[nodiscard]] bool Try_rightclick_colorpick();
 
@@ -93,6 +96,8 @@ void Show_radius_readout(Point center);
 
 /// Goes back to plain coordinates.
 void End_readout();
+/// The same whatever the settings, for a line that has shown something other than a readout.
+void Show_plain_coordinates();
 
 // The end of a gesture.
 
