@@ -17,6 +17,7 @@
 #include "screen/display/backend.h"
 #include "screen/picture_area.h"
 #include "screen/view.h"
+#include "support/images.h"
 #include "support/printers.h"
 #include "support/test_user.h"
 
@@ -25,26 +26,6 @@
 namespace {
 
 using testing::ElementsAre;
-using Rows = std::vector<std::string>;
-
-/// Pixels are written as one digit each.
-Image_buffer Image_of_digits(const Rows& rows)
-{
-    Image_buffer image(Size{static_cast<int>(rows[0].size()), static_cast<int>(rows.size())});
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) image.at(x, y) = static_cast<Color>(rows[y][x] - '0');
-    }
-    return image;
-}
-
-Rows Rows_of(Const_block_view block)
-{
-    Rows rows(block.height);
-    for (int y = 0; y < block.height; ++y) {
-        for (const Color color : block.row(y)) rows[y] += static_cast<char>('0' + color);
-    }
-    return rows;
-}
 
 /// The drawing engine of a running program, called directly. Every colour is the grey of its own number.
 class Painting : public testing::Test {
