@@ -10,6 +10,8 @@
 #include "draw/tools/brush_tools.h"
 #include "menus/effects/color_tag_window.h"
 #include "menus/effects/grid_window.h"
+#include "menus/effects/quick_shade_window.h"
+#include "menus/effects/shade_window.h"
 #include "menus/effects/smooth_window.h"
 #include "menus/effects/tiling_window.h"
 #include "menus/effects/transparency_window.h"
@@ -120,7 +122,9 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},
     {Shortcut_id::Exclude_colors_menu, Open_exclude_colors_menu},
     {Shortcut_id::Shade_mode, Toggle_shade_mode},
+    {Shortcut_id::Shade_menu, Open_shade_menu},
     {Shortcut_id::Quick_shade_mode, Toggle_quick_shade_mode},
+    {Shortcut_id::Quick_shade_menu, Open_quick_shade_menu},
     {Shortcut_id::Stencil_mode, Toggle_stencil_mode},
     {Shortcut_id::Stencil_menu, Open_stencil_menu},
     {Shortcut_id::Mask_mode, Toggle_mask_mode},
