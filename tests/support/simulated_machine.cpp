@@ -5,8 +5,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <new>
+#include <utility>
 
 Simulated_machine* Machine = nullptr;
+
+static bool Events_were_pumped = false;
 
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker dictates these names.
 extern "C" {
@@ -15,6 +19,7 @@ decltype(time) __real_time;
 decltype(SDL_GetTicks) __real_SDL_GetTicks;
 decltype(SDL_Delay) __real_SDL_Delay;
 decltype(SDL_PumpEvents) __real_SDL_PumpEvents;
+decltype(SDL_PeepEvents) __real_SDL_PeepEvents;
 decltype(SDL_SetVideoMode) __real_SDL_SetVideoMode;
 decltype(SDL_UpdateRect) __real_SDL_UpdateRect;
 
@@ -41,9 +46,16 @@ void __wrap_SDL_PumpEvents()
 {
     if (Machine) {
         ++Machine->ticks;
-        Machine->before_poll();
+        Events_were_pumped = true;
     }
     __real_SDL_PumpEvents();
+}
+
+// A slow figure pumps events too, but only a poll goes on to take them.
+int __wrap_SDL_PeepEvents(SDL_Event* events, int count, SDL_eventaction action, Uint32 mask)
+{
+    if (Machine && action == SDL_GETEVENT && std::exchange(Events_were_pumped, false)) Machine->before_poll();
+    return __real_SDL_PeepEvents(events, count, action, mask);
 }
 
 SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int depth, Uint32 flags)
@@ -69,5 +81,14 @@ void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 widt
     for (int row = area.y; row <= area.bottom(); ++row)
         std::copy_n(&pixels.at(area.x, row), area.width, &Machine->display.at(area.x, row));
 }
+}
+
+void* Real_operator_new(std::size_t size) asm("__real_" OPERATOR_NEW_SYMBOL);
+void* Wrapped_operator_new(std::size_t size) asm("__wrap_" OPERATOR_NEW_SYMBOL);
+
+void* Wrapped_operator_new(std::size_t size)
+{
+    if (Machine && size > Machine->largest_allocation) throw std::bad_alloc();
+    return Real_operator_new(size);
 }
 // NOLINTEND(bugprone-reserved-identifier)

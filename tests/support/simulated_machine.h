@@ -14,6 +14,7 @@ struct Simulated_machine {
 
     Image_buffer display;  ///< What has been sent to the display, in display pixels.
     int update_count = 0;
+    std::size_t largest_allocation = SIZE_MAX;  ///< In bytes; `new` fails beyond it.
     std::function<bool(Size)> refuses_mode = [](Size) { return false; };
 
     std::function<void()> before_poll = [] {};
