@@ -2,6 +2,7 @@
 
 #include "core/paintbrush.h"
 #include "core/picture/compositing.h"
+#include "draw/airbrush.h"
 #include "draw/effects.h"
 #include "draw/fills.h"
 #include "draw/operation.h"
@@ -69,23 +70,58 @@ void Count_flood_fills(Test_user& user)
 /// A step of 8 pixels, late in a drag across most of the view.
 void Count_pointer_steps(Test_user& user)
 {
-    const std::pair<const char*, Operation_id> tools[] = {
-        {"freehand", Operation_id::Continuous_freehand},
-        {"line", Operation_id::Line},
-        {"rectangle", Operation_id::Empty_rectangle},
-        {"circle", Operation_id::Empty_circle},
-        {"ellipse", Operation_id::Empty_ellipse},
-        {"airbrush", Operation_id::Airbrush},
-        {"scroll", Operation_id::Scroll},
+    using enum Operation_id;
+    enum Phase { First_drag, Hover_after_it, Second_drag };
+    const struct {
+        const char* label;
+        Operation_id tool;
+        Phase phase = First_drag;
+        Mouse_button button = Left_button;
+    } steps[] = {
+        {"freehand", Continuous_freehand},
+        {"discontinuous freehand", Discontinuous_freehand},
+        {"dots", Dot_freehand},
+        {"paintbrush preview", Dot_freehand, Hover_after_it},
+        {"airbrush", Airbrush},
+        {"line", Line},
+        {"connected lines", Connected_lines},
+        {"centred lines, preview", Centered_lines, Hover_after_it},
+        {"centred lines, painting", Centered_lines, Second_drag},
+        {"polygon", Polygon},
+        {"polyform", Polyform},
+        {"filled polygon", Filled_polygon},
+        {"filled polyform", Filled_polyform},
+        {"contour", Contour_fill},
+        {"three-point curve", Three_point_curve, Second_drag},
+        {"four-point curve", Four_point_curve, Second_drag},
+        {"rectangle", Empty_rectangle},
+        {"filled rectangle", Filled_rectangle},
+        {"circle", Empty_circle},
+        {"filled circle", Filled_circle},
+        {"ellipse", Empty_ellipse},
+        {"filled ellipse", Filled_ellipse},
+        {"gradient rectangle", Gradient_rectangle},
+        {"gradient vector", Gradient_rectangle, Second_drag},
+        {"gradient circle", Gradient_circle},
+        {"gradient ellipse", Gradient_ellipse},
+        {"gradient light", Gradient_ellipse, Hover_after_it},
+        {"scroll", Scroll},
+        {"scroll of all layers", Scroll, First_drag, Right_button},
     };
 
     Paintbrush_shape = Paintbrush_kind::Square;
     Resize_paintbrush_shape({16, 16});
-    for (const auto& tool : tools) {
-        Choose_tool(user, tool.second);
-        user.move_to({160, 90}).hold().move_to({240, 150});
-        Count(user, std::string("Pointer step, ") + tool.first, 2, [&] { user.move_to({248, 158}); });
-        user.release();
+    for (const auto& step : steps) {
+        Choose_tool(user, step.tool);
+        // A step of the airbrush is one burst, however long the test user takes over it.
+        Airbrush_delay = step.tool == Airbrush ? 3 : 1;
+        if (step.phase != First_drag) user.drag({40, 20}, {160, 90});
+        user.move_to({160, 90});
+        if (step.phase != Hover_after_it) user.hold(step.button);
+        user.move_to({240, 150});
+        Count(user, std::string("Pointer step, ") + step.label, 2, [&] { user.move_to({248, 158}); });
+        user.release(step.button);
+        if (Operation_stack_size > 0) user.click({0, 0}, Right_button);
     }
 }
 
