@@ -3,6 +3,7 @@
 #include "core/settings/config.h"
 #include "files/formats/cycle_entries.h"
 #include "files/formats/lzw.h"
+#include "files/formats/writing.h"
 
 #include <algorithm>
 
@@ -150,11 +151,10 @@ void Read_extension(Load_save_context& context, File_reader& file, bool before_f
 
 void Write_extension(std::FILE* file, Label label, std::initializer_list<std::string_view> blocks)
 {
-    Put_file_byte(file, Extension);
-    Put_file_byte(file, label);
+    Put_bytes(file, {Extension, label});
     for (const std::string_view block : blocks) {
         Put_file_byte(file, static_cast<std::uint32_t>(block.size()));
-        Put_file_bytes(file, block.data(), block.size());
+        Put_text(file, block);
     }
     Put_file_byte(file, 0);
 }
@@ -168,7 +168,7 @@ void Write_screen_descriptor(const Load_save_context& context, std::FILE* file)
     Put_file_byte(file, Has_color_table | Color_resolution | Table_size_bits);
     Put_file_byte(file, context.transparent_color);
     Put_file_byte(file, 0);  // No pixel aspect.
-    Put_file_bytes(file, context.palette.data(), sizeof context.palette);
+    Put_bytes(file, context.palette);
 }
 
 void Write_layer(const Load_save_context& context, std::FILE* file, std::size_t layer)
@@ -181,7 +181,7 @@ void Write_layer(const Load_save_context& context, std::FILE* file, std::size_t 
     Write_extension(file, Graphic_control, {control});
 
     Put_file_byte(file, Image);
-    for (const int field : {0, 0, context.size.width, context.size.height}) Put_file_word_le(file, field);
+    Put_words_le(file, {0, 0, context.size.width, context.size.height});
     Put_file_byte(file, Table_size_bits);
     Write_lzw_pixels(file, context.layers[layer]);
 }
@@ -226,7 +226,7 @@ void Load_GIF(Load_save_context& context, File_reader& file)
 
 void Save_GIF(const Load_save_context& context, std::FILE* file)
 {
-    Put_file_bytes(file, Signature.data(), Signature.size());
+    Put_text(file, Signature);
     Write_screen_descriptor(context, file);
     if (!context.comment.empty()) Write_extension(file, Comment, {context.comment});
     if (!context.cycles.empty()) {
