@@ -2,7 +2,6 @@
 
 #include "core/paintbrush.h"
 #include "core/picture/compositing.h"
-#include "draw/airbrush.h"
 #include "draw/effects.h"
 #include "draw/fills.h"
 #include "draw/operation.h"
@@ -67,7 +66,7 @@ void Count_flood_fills(Test_user& user)
     Switch_effects_off();
 }
 
-/// A step of 8 pixels, late in a drag across most of the view.
+/// A step of 8 pixels, late in a drag across most of the view. The airbrush has time for several bursts in it.
 void Count_pointer_steps(Test_user& user)
 {
     using enum Operation_id;
@@ -113,8 +112,9 @@ void Count_pointer_steps(Test_user& user)
     Resize_paintbrush_shape({16, 16});
     for (const auto& step : steps) {
         Choose_tool(user, step.tool);
-        // A step of the airbrush is one burst, however long the test user takes over it.
-        Airbrush_delay = step.tool == Airbrush ? 3 : 1;
+        // A blank picture, since painting a pixel in the colour that it has is cheaper.
+        Fill_block(Current_layer(), 0);
+        Rebuild_main_visible_image();
         if (step.phase != First_drag) user.drag({40, 20}, {160, 90});
         user.move_to({160, 90});
         if (step.phase != Hover_after_it) user.hold(step.button);

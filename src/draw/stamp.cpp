@@ -5,6 +5,7 @@
 #include "core/settings/effect_settings.h"
 #include "draw/brush.h"
 #include "draw/color_cache.h"
+#include "draw/effects.h"
 #include "draw/pixels.h"
 #include "screen/input.h"
 #include "screen/picture_area.h"
@@ -40,11 +41,14 @@ Stamp Stamp_at(Point handle)
 void Paint_cells(const Stamp& stamp, Rect area, auto&& color_of)
 {
     const Const_block_view cells = stamp.cells.part(Rect_at(area.origin() - stamp.corner, area.size()));
+    const Const_block_view layer = Current_layer().part(area);
+    // The stamps of a line cover each other for the most part, and without an effect that changes nothing.
+    const bool plain = Effect_function == No_effect;
     for (int y = 0; y < cells.height; ++y) {
-        int x = area.x;
-        for (const Color cell : cells.row(y)) {
-            if (cell != stamp.transparent) Display_pixel(x, area.y + y, color_of(cell));
-            ++x;
+        for (int x = 0; x < cells.width; ++x) {
+            const Color cell = cells.at(x, y);
+            if (cell == stamp.transparent || (plain && layer.at(x, y) == color_of(cell))) continue;
+            Display_pixel(area.x + x, area.y + y, color_of(cell));
         }
     }
 }
