@@ -2,6 +2,7 @@
 
 #include "core/paintbrush.h"
 #include "core/picture/compositing.h"
+#include "draw/brush.h"
 #include "draw/effects.h"
 #include "draw/fills.h"
 #include "draw/operation.h"
@@ -106,11 +107,17 @@ void Count_pointer_steps(Test_user& user)
         {"gradient light", Gradient_ellipse, Hover_after_it},
         {"scroll", Scroll},
         {"scroll of all layers", Scroll, First_drag, Right_button},
+        {"colour picker", Colorpicker},
+        {"brush grab", Grab_brush},
+        {"lasso", Lasso},
+        {"brush rotation", Rotate_brush},
+        {"brush stretching", Stretch_brush},
     };
 
-    Paintbrush_shape = Paintbrush_kind::Square;
-    Resize_paintbrush_shape({16, 16});
     for (const auto& step : steps) {
+        Paintbrush_shape = Paintbrush_kind::Square;
+        Resize_paintbrush_shape({16, 16});
+        if (!Realloc_brush(Image_buffer({16, 16}, Fore_color))) return;
         Choose_tool(user, step.tool);
         // A blank picture, since painting a pixel in the colour that it has is cheaper.
         Fill_block(Current_layer(), 0);
