@@ -3,6 +3,7 @@
 #include "menus/airbrush_window.h"
 #include "menus/bar_buttons.h"
 #include "menus/copy_page_window.h"
+#include "menus/help/help.h"
 #include "menus/help/statistics.h"
 #include "menus/layer_buttons.h"
 #include "menus/page_buttons.h"
@@ -70,7 +71,7 @@ constexpr Button_definition Button_definitions[]{
     {Id::Load, {{179, 2, 15, 15}, Lower, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Settings, {{178, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Clear, {{195, 1, 17, 16}, Box, One_shot, {Button_Clear}, {Button_Clear_with_backcolor}}},
-    {Id::Help, {{195, 18, 17, 16}, Box, One_shot, {Do_nothing}, {Button_Stats}}},
+    {Id::Help, {{195, 18, 17, 16}, Box, One_shot, {Button_Help}, {Button_Stats}}},
     {Id::Undo, {{213, 1, 19, 12}, Box, One_shot, {Button_Undo}, {Button_Redo}}},
     {Id::Kill, {{213, 14, 19, 7}, Box, One_shot, {Button_Kill}, {Button_Kill}}},
     {Id::Quit, {{213, 22, 19, 12}, Box, One_shot, {Do_nothing}, {Do_nothing}}},

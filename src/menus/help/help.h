@@ -15,3 +15,6 @@ constexpr auto Detailed_settings_chapter = static_cast<Menu_button_id>(Menu_butt
 
 /// Shows the help until the user closes it, and leaves the mouse cursor as it found it.
 void Open_help_window(Help_topic topic);
+
+/// Opens the help where it was left or, for a key that is pressed over a menu button, on that button.
+void Button_Help();

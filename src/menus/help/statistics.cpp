@@ -6,6 +6,7 @@
 #include "core/system.h"
 #include "core/text.h"
 #include "core/version.h"
+#include "draw/text/font_list.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
@@ -47,7 +48,7 @@ void Print_figures()
     Color_counts counts{};
     const Figure figures[]{
         {{10, 19}, "Program version:", 146, Format("%s.%s", Program_version, Source_revision)},
-        {{10, 35}, "Build options:", 146, "TTF fonts"},
+        {{10, 35}, "Build options:", 146, TrueType_available ? "TTF fonts" : "no TTF fonts"},
         {{10, 51}, "Free memory: ", 114, Describe_byte_count(Free_memory_bytes(), Byte_unit::Megabytes)},
         {{10, 59}, "Used memory pages: ", 162, Describe_pages()},
         {{10, 67},
