@@ -7,6 +7,8 @@
 #include "menus/help/statistics.h"
 #include "menus/layer_buttons.h"
 #include "menus/page_buttons.h"
+#include "menus/palette/editor_window.h"
+#include "menus/palette/options_window.h"
 #include "menus/resolution_window.h"
 #include "menus/tool_buttons.h"
 #include "screen/menu/buttons.h"
@@ -75,7 +77,7 @@ constexpr Button_definition Button_definitions[]{
     {Id::Undo, {{213, 1, 19, 12}, Box, One_shot, {Button_Undo}, {Button_Redo}}},
     {Id::Kill, {{213, 14, 19, 7}, Box, One_shot, {Button_Kill}, {Button_Kill}}},
     {Id::Quit, {{213, 22, 19, 12}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Palette_editor, {{237, 9, 16, 8}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Palette_editor, {{237, 9, 16, 8}, Box, One_shot, {Button_Palette}, {Button_Secondary_palette}}},
     {Id::Palette_back, {{237, 18, 15, 15}, Upper, One_shot, {Button_Pal_left}, {Button_Pal_left_fast}}},
     {Id::Palette_forward, {{238, 19, 15, 15}, Lower, One_shot, {Button_Pal_right}, {Button_Pal_right_fast}}},
     {Id::Choose_color,
