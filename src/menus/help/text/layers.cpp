@@ -36,8 +36,8 @@ Opens the transparency settings.
 
 Only GIF files keep the layers apart.
 
-OK is one undo step, like any change of the
-picture.
+Undo takes back a change of either setting,
+as it does a stroke.
 )help";
 
 const char Help_text::Layer_color[] = R"help(

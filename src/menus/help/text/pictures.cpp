@@ -186,7 +186,7 @@ They are deleted when you quit, so they are
 no substitute for saving.
 
 One is written after about 30 changes, or
-sooner when you work slowly.
+after fewer when you work slowly.
 )help";
 
 const char Help_text::Load[] = R"help(

@@ -27,10 +27,10 @@ paintbrush, hold the right button on its
 cell and release it on "Set". Presets are
 saved with the settings.
 
-So a size that you often need, such as a
-round paintbrush of 25 pixels, can be kept
-one click away. Its cell shows only the
-middle of so large a shape.
+A size that you often need, such as a round
+paintbrush of 25 pixels, can be kept one
+click away. Its cell shows only the middle
+of so large a shape.
 
 A grabbed brush stored in a preset becomes a
 shape of one color, cut to its top-left 16
@@ -96,9 +96,9 @@ in the back color with the right button.
 The brush itself is unchanged: a right click
 on the grab button brings its colors back.
 
-Use it to stamp the shadow of a sprite, or
-to paint with a tip that you have drawn
-yourself.
+The one-color form can stamp the shadow of a
+sprite, or serve as a tip that you have
+drawn yourself.
 
 * BACK TO ONE PIXEL
 Whatever you paint with, when you press the
@@ -665,7 +665,7 @@ between them. The scroll keys move the
 enlarged part. Click the button again to
 close it.
 
-Each of the two pages has its own.
+The spare page has a magnifier of its own.
 
 Zoom in : {Zoom in}
 Zoom out: {Zoom out}
