@@ -112,6 +112,7 @@ void Count_pointer_steps(Test_user& user)
         {"lasso", Lasso},
         {"brush rotation", Rotate_brush},
         {"brush stretching", Stretch_brush},
+        {"brush distortion", Distort_brush, Second_drag},
     };
 
     for (const auto& step : steps) {
@@ -122,7 +123,7 @@ void Count_pointer_steps(Test_user& user)
         // A blank picture, since painting a pixel in the colour that it has is cheaper.
         Fill_block(Current_layer(), 0);
         Rebuild_main_visible_image();
-        if (step.phase != First_drag) user.drag({40, 20}, {160, 90});
+        if (step.phase != First_drag) user.drag(step.tool == Distort_brush ? Point{152, 82} : Point{40, 20}, {160, 90});
         user.move_to({160, 90});
         if (step.phase != Hover_after_it) user.hold(step.button);
         user.move_to({240, 150});

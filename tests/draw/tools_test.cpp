@@ -280,6 +280,45 @@ TEST_P(Every_tool, Leaves_no_preview_behind_and_is_undone_in_one_step)
     }
 }
 
+TEST_P(Every_tool, That_makes_a_brush_or_picks_a_colour_leaves_no_preview_behind)
+{
+    const struct {
+        const char* name;
+        int key;
+        Gesture gesture;
+        bool clears = false;
+    } cases[]{
+        {"grab", 'b', {{L, {{1, 1}, {7, 5}, {4, 3}}}}},
+        {"clearing grab", 'b', {{R, {{1, 1}, {7, 5}, {4, 3}}}}, true},
+        {"rotation", 'w', {{L, {{5, 3}, {7, 0}, {5, 5}}}, {Hover, {{0, 0}}}, {R, {{1, 1}}}}},
+        {"no rotation", 'w', {{R, {{5, 3}, {7, 0}}}}},
+        {"stretch", 's', {{L, {{5, 3}, {7, 0}, {1, 5}}}, {Hover, {{0, 0}}}, {R, {{1, 1}}}}},
+        {"no stretch", 's', {{R, {{5, 3}, {7, 0}}}}},
+        {"distortion", Shift_modifier | 's', {{L, {{3, 3}}}, {L, {{5, 1}, {7, 0}, {0, 0}}}, {R, {{1, 1}}}}},
+        {"no distortion", Shift_modifier | 's', {{R, {{5, 3}, {7, 0}}}}},
+        {"lasso", Ctrl_modifier | 'b', Hand_drawn_triangle},
+        {"clearing lasso", Ctrl_modifier | 'b', {{R, {{1, 1}, {5, 1}, {5, 5}}}, {L, {{0, 5}}}}, true},
+        {"picker", '`', {{L, {{1, 1}, {4, 3}}}}},
+        {"right-click pick", 'd', {{R, {{1, 1}, {4, 3}}}}},
+    };
+    if (GetParam() == View::Magnified) Magnify({200, 120});
+    Put_noise();
+    Show_change([] { Show_grid = true; });
+    const Image_buffer original = user.picture();
+
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Config.Right_click_colorpick = test.key == 'd';
+        user.press(test.key);
+        Make(test.gesture, 5);
+        user.press(SDLK_DELETE);
+        Expect_at_rest(Op::Continuous_freehand);
+        EXPECT_EQ(user.picture() != original, test.clears);
+        if (test.clears) user.press('u');
+        EXPECT_EQ(user.picture(), original);
+    }
+}
+
 TEST_F(Tools, Paint_nothing_when_there_is_no_memory_for_the_undo_step)
 {
     Put_noise();
