@@ -119,6 +119,7 @@ void Count_pointer_steps(Test_user& user)
         Paintbrush_shape = Paintbrush_kind::Square;
         Resize_paintbrush_shape({16, 16});
         if (!Realloc_brush(Image_buffer({16, 16}, Fore_color))) return;
+        Give_brush_the_main_palette();
         Choose_tool(user, step.tool);
         // A blank picture, since painting a pixel in the colour that it has is cheaper.
         Fill_block(Current_layer(), 0);
