@@ -107,12 +107,12 @@ void Count_pointer_steps(Test_user& user)
         {"gradient light", Gradient_ellipse, Hover_after_it},
         {"scroll", Scroll},
         {"scroll of all layers", Scroll, First_drag, Right_button},
-        {"colour picker", Colorpicker},
         {"brush grab", Grab_brush},
         {"lasso", Lasso},
         {"brush rotation", Rotate_brush},
         {"brush stretching", Stretch_brush},
         {"brush distortion", Distort_brush, Second_drag},
+        {"colour picker", Colorpicker},  // Last, since it makes the fore colour the transparent one.
     };
 
     for (const auto& step : steps) {
