@@ -3,6 +3,7 @@
 #include "menus/airbrush_window.h"
 #include "menus/bar_buttons.h"
 #include "menus/copy_page_window.h"
+#include "menus/files/file_buttons.h"
 #include "menus/help/help.h"
 #include "menus/help/statistics.h"
 #include "menus/layer_buttons.h"
@@ -67,16 +68,16 @@ constexpr Button_definition Button_definitions[]{
     {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Magnifier, {{140, 1, 16, 16}, Box, Interruption, {Button_Magnify}, {Button_Magnify_menu, At_once}, Button_Unselect_magnifier}},
     {Id::Colorpicker, {{140, 18, 16, 16}, Box, Interruption, {Button_Colorpicker}, {Button_Invert_foreback}, Button_Unselect_colorpicker}},
-    {Id::Resolution, {{161, 1, 16, 16}, Box, One_shot, {Button_Resolution}, {Do_nothing}}},
+    {Id::Resolution, {{161, 1, 16, 16}, Box, One_shot, {Button_Resolution}, {Button_Safety_resolution}}},
     {Id::Page, {{161, 18, 16, 16}, Box, One_shot, {Button_Page}, {Button_Copy_page}}},
-    {Id::Save, {{178, 1, 15, 15}, Upper, One_shot, {Do_nothing}, {Do_nothing}}},
-    {Id::Load, {{179, 2, 15, 15}, Lower, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Save, {{178, 1, 15, 15}, Upper, One_shot, {Button_Save}, {Button_Autosave}}},
+    {Id::Load, {{179, 2, 15, 15}, Lower, One_shot, {Button_Load}, {Button_Reload}}},
     {Id::Settings, {{178, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Clear, {{195, 1, 17, 16}, Box, One_shot, {Button_Clear}, {Button_Clear_with_backcolor}}},
     {Id::Help, {{195, 18, 17, 16}, Box, One_shot, {Button_Help}, {Button_Stats}}},
     {Id::Undo, {{213, 1, 19, 12}, Box, One_shot, {Button_Undo}, {Button_Redo}}},
     {Id::Kill, {{213, 14, 19, 7}, Box, One_shot, {Button_Kill}, {Button_Kill}}},
-    {Id::Quit, {{213, 22, 19, 12}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Quit, {{213, 22, 19, 12}, Box, One_shot, {Button_Quit}, {Button_Quit}}},
     {Id::Palette_editor, {{237, 9, 16, 8}, Box, One_shot, {Button_Palette}, {Button_Secondary_palette}}},
     {Id::Palette_back, {{237, 18, 15, 15}, Upper, One_shot, {Button_Pal_left}, {Button_Pal_left_fast}}},
     {Id::Palette_forward, {{238, 19, 15, 15}, Lower, One_shot, {Button_Pal_right}, {Button_Pal_right_fast}}},

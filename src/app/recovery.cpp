@@ -3,10 +3,7 @@
 #include "core/picture/pictures.h"
 #include "files/safety_backups.h"
 #include "screen/cursor.h"
-#include "screen/display/screen.h"
 #include "screen/menu/bars.h"
-#include "screen/menu_colors.h"
-#include "screen/picture_area.h"
 #include "screen/view.h"
 #include "screen/window/message_boxes.h"
 
@@ -39,10 +36,7 @@ bool Restore_pictures()
 
     Compute_view_limits();
     Update_paintbrush_position();
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
-    Redraw_picture_area();
-    Draw_menu();
+    Redraw_in_main_palette();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "menus/effects/smooth_window.h"
 #include "menus/effects/tiling_window.h"
 #include "menus/effects/transparency_window.h"
+#include "menus/files/file_buttons.h"
 #include "menus/layer_buttons.h"
 #include "screen/color_cycling.h"
 #include "screen/cursor.h"
@@ -117,6 +118,8 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Double_brush_width, Lifted<Scale_brush, 4, 2>},
     {Shortcut_id::Double_brush_height, Lifted<Scale_brush, 2, 4>},
     {Shortcut_id::Halve_brush, Lifted<Scale_brush, 1, 1>},
+    {Shortcut_id::Load_brush, [] { Load_picture_or_brush(File_subject::Grabbed_brush); }},
+    {Shortcut_id::Save_brush, [] { Save_picture(File_subject::Grabbed_brush); }},
     {Shortcut_id::Zoom_in, [] { Shortcut_zoom_step(1); }},
     {Shortcut_id::Zoom_out, [] { Shortcut_zoom_step(-1); }},
     {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},

@@ -24,6 +24,7 @@
 #include "draw/text/font_list.h"
 #include "files/load_save.h"
 #include "files/skin_files.h"
+#include "menus/files/file_buttons.h"
 #include "menus/help/banner.h"
 #include "menus/page_buttons.h"
 #include "screen/cursor.h"
@@ -31,7 +32,6 @@
 #include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
 #include "screen/menu_colors.h"
-#include "screen/picture_area.h"
 #include "screen/skin.h"
 #include "screen/view.h"
 
@@ -63,6 +63,7 @@ void Choose_directories(const std::string& program_path)
     Initial_directory = Working_directory();
     Main_current_directory = Initial_directory;
     Spare_current_directory = Initial_directory;
+    Brush_file_directory = Initial_directory;
 }
 
 bool Start_SDL()
@@ -178,10 +179,7 @@ void Load_pictures(const std::vector<Picture_argument>& pictures)
     }
     Load_picture(pictures.front());
 
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
-    Redraw_picture_area();
-    Draw_menu();
+    Redraw_in_main_palette();
     Resolution_in_command_line = false;
 }
 

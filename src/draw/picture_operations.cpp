@@ -50,10 +50,7 @@ void Import_brush_colors()
     const Cursor_lifted lifted;
     Add_brush_colors_to_palette();
     Recolorize_brush();
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
-    Redraw_picture_area();
-    Draw_menu();
+    Redraw_in_main_palette();
     Finish_modification();
 }
 

@@ -16,7 +16,7 @@ enum class File_error {
 /// The screen that the picture last loaded into the main page was made on; 0 when its file does not say.
 extern int Original_screen_X, Original_screen_Y;
 
-/// The format that the brush was last loaded from or saved in.
+/// The format that a load of the brush tries first.
 extern File_format Brush_fileformat;
 
 // The first two contexts look at the pixels of the main page or of the brush, and must not outlive them.

@@ -204,6 +204,13 @@ bool Set_video_mode(int index, Pixel_scaler scaler)
     return Apply_screen_mode(Video_mode[index].size, Video_mode[index].fullscreen, scaler);
 }
 
+void Draw_new_screen()
+{
+    Draw_menu();
+    Scroll_palette_to_fore_color();
+    Redraw_picture_area();
+}
+
 void Apply_sizes(Size picture_size, int mode, Pixel_scaler scaler)
 {
     if (Main_magnifier_mode) Release_menu_button(Menu_button_id::Magnifier);
@@ -213,9 +220,7 @@ void Apply_sizes(Size picture_size, int mode, Pixel_scaler scaler)
         Report_error();
         Set_video_mode(Current_resolution, Pixel_scaler::Simple);
     }
-    Draw_menu();
-    Scroll_palette_to_fore_color();
-    Redraw_picture_area();
+    Draw_new_screen();
 }
 
 }  // namespace
@@ -247,5 +252,16 @@ void Button_Resolution()
         Apply_sizes(size, modes.selection(), scaler);
 
     Update_paintbrush_position();
+    Release_menu_button(Menu_button_id::Resolution);
+}
+
+void Button_Safety_resolution()
+{
+    const Cursor_lifted lifted;
+    if (Current_resolution != 0) {
+        Release_menu_button(Menu_button_id::Magnifier);
+        Set_video_mode(0, Pixel_scaler::Simple);
+        Draw_new_screen();
+    }
     Release_menu_button(Menu_button_id::Resolution);
 }

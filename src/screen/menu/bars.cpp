@@ -8,6 +8,8 @@
 #include "screen/menu/buttons.h"
 #include "screen/menu/palette_strip.h"
 #include "screen/menu/status_bar.h"
+#include "screen/menu_colors.h"
+#include "screen/picture_area.h"
 #include "screen/skin.h"
 #include "screen/view.h"
 
@@ -154,4 +156,12 @@ void Draw_layer_bar()
     Rect area = Bar_area_on_screen(bar, {left, 0, room, Menu_bars[bar].height});
     area.width = Screen_width - area.x;
     Add_dirty_rectangle(area);
+}
+
+void Redraw_in_main_palette()
+{
+    Send_palette_to_screen(Main_palette);
+    Choose_menu_colors(Main_palette);
+    Redraw_picture_area();
+    Draw_menu();
 }

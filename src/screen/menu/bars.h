@@ -45,6 +45,9 @@ void Show_bar_area(Menu_bar_id bar, Rect units);
 /// Draws all the bars with everything on them.
 void Draw_menu();
 
+/// Gives the screen `Main_palette`, chooses the menu colours from it, and draws the picture area and the menu afresh.
+void Redraw_in_main_palette();
+
 /// The width of each layer's button in menu units, as `Draw_layer_bar` last chose it.
 extern int Layer_button_width;
 
