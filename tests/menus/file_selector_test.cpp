@@ -17,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -286,6 +287,20 @@ TEST(File_selector, A_bookmark_is_set_visited_renamed_and_cleared)
     user.choose(First_bookmark, "Clear", Right_button).click_label("Yes");
     EXPECT_THAT(Config.Bookmark_directory[0], IsEmpty());
     EXPECT_TRUE(user.display_is_up_to_date());
+}
+
+TEST(File_selector, An_empty_list_has_nothing_to_move_to_or_take)
+{
+    Test_user user;
+    const std::string vanished = user.directory() / "vanished";
+    ASSERT_TRUE(mkdir(vanished.c_str(), 0700) == 0 && chdir(vanished.c_str()) == 0 && rmdir(vanished.c_str()) == 0);
+    Main_current_directory = vanished;
+    Main_fileselector_position = 40;
+
+    user.click(Load).click_in_window({50, 120}).click_in_window({165, 130});
+    for (const int key : {SDLK_END, SDLK_PAGEDOWN, SDLK_UP, SDLK_BACKSPACE, SDLK_DELETE, SDLK_a}) user.press(key);
+    EXPECT_EQ(user.window_title(), "Load picture");
+    EXPECT_EQ(Main_fileselector_position + Main_fileselector_offset, 0);
 }
 
 TEST(Quitting, Nothing_is_asked_without_changes)
