@@ -42,7 +42,9 @@ await "the X server" test -s display
 export DISPLAY=":$(<display)" SDL_VIDEODRIVER=x11
 
 start_program() {
-    ./program &
+    # Xlib keeps a few strings for good, which the leak sanitizer would hold against the program.
+    echo leak:libX11 >known_leaks
+    LSAN_OPTIONS=suppressions=$home/known_leaks ./program &
     program=$!
     await "the menu and its palette" shows_colors 320x54+0+186 20
 }
