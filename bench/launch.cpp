@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -55,9 +57,7 @@ fs::path Install_program(const fs::path& home)
     return home / "quoril";
 }
 
-}  // namespace
-
-int main()
+void Measure()
 {
     const fs::path home = Build_directory / "launch_home";
     const fs::path program = Install_program(home);
@@ -71,4 +71,16 @@ int main()
         "Launch to the first poll / a bare SDL screen", [&] { Launch(program); }, [&] { Launch(bare); }, 1.5);
     Report("Idle passes that drew or sent anything, out of 50", Launch(program, "PROBE_IDLE=50").status, 0, "");
     fs::remove_all(home);
+}
+
+}  // namespace
+
+int main()
+{
+    try {
+        Measure();
+    } catch (const std::exception& error) {
+        std::puts(error.what());
+        return EXIT_FAILURE;
+    }
 }
