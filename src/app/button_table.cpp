@@ -11,7 +11,11 @@
 #include "menus/palette/editor_window.h"
 #include "menus/palette/options_window.h"
 #include "menus/resolution_window.h"
+#include "menus/settings_window.h"
+#include "menus/skins_window.h"
+#include "menus/text_window.h"
 #include "menus/tool_buttons.h"
+#include "menus/transform_window.h"
 #include "screen/menu/buttons.h"
 
 #include <iterator>
@@ -47,7 +51,7 @@ constexpr Button_definition Button_definitions[]{
     {Id::Layer_down, {{114, 0, 13, 9}, Box, One_shot, {Button_Layer_down}, {Button_Layer_down}}},
     {Id::Layer_select, {{142, 0, 13, 9}, Frameless, One_shot, {Button_Layer_select}, {Button_Layer_toggle}}},
     {Id::Paintbrush, {{0, 1, 16, 16}, Box, One_shot, {Do_nothing}, {Button_Brush_monochrome}}},
-    {Id::Adjust, {{0, 18, 16, 16}, Box, Tool, {Button_Adjust}, {Do_nothing}}},
+    {Id::Adjust, {{0, 18, 16, 16}, Box, Tool, {Button_Adjust}, {Button_Transform_menu}}},
     {Id::Draw, {{17, 1, 16, 16}, Box, Tool, {Button_Draw}, {Button_Draw_switch_mode}}},
     {Id::Curves, {{17, 18, 16, 16}, Box, Tool, {Button_Curves}, {Button_Curves_switch_mode}}},
     {Id::Lines, {{34, 1, 16, 16}, Box, Tool, {Button_Lines}, {Button_Lines_switch_mode}}},
@@ -65,14 +69,14 @@ constexpr Button_definition Button_definitions[]{
     {Id::Lasso, {{107, 2, 15, 15}, Lower, Interruption, {Button_Lasso}, {Button_Restore_brush}, Button_Unselect_lasso}},
     {Id::Brush_effects, {{106, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
     {Id::Effects, {{123, 1, 16, 16}, Box, Effects, {Do_nothing}, {Do_nothing}}},
-    {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Button_Text}, {Button_Text}}},
     {Id::Magnifier, {{140, 1, 16, 16}, Box, Interruption, {Button_Magnify}, {Button_Magnify_menu, At_once}, Button_Unselect_magnifier}},
     {Id::Colorpicker, {{140, 18, 16, 16}, Box, Interruption, {Button_Colorpicker}, {Button_Invert_foreback}, Button_Unselect_colorpicker}},
     {Id::Resolution, {{161, 1, 16, 16}, Box, One_shot, {Button_Resolution}, {Button_Safety_resolution}}},
     {Id::Page, {{161, 18, 16, 16}, Box, One_shot, {Button_Page}, {Button_Copy_page}}},
     {Id::Save, {{178, 1, 15, 15}, Upper, One_shot, {Button_Save}, {Button_Autosave}}},
     {Id::Load, {{179, 2, 15, 15}, Lower, One_shot, {Button_Load}, {Button_Reload}}},
-    {Id::Settings, {{178, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Settings, {{178, 18, 16, 16}, Box, One_shot, {Button_Settings}, {Button_Skins}}},
     {Id::Clear, {{195, 1, 17, 16}, Box, One_shot, {Button_Clear}, {Button_Clear_with_backcolor}}},
     {Id::Help, {{195, 18, 17, 16}, Box, One_shot, {Button_Help}, {Button_Stats}}},
     {Id::Undo, {{213, 1, 19, 12}, Box, One_shot, {Button_Undo}, {Button_Redo}}},

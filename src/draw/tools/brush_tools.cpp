@@ -30,15 +30,9 @@ namespace {
 
 void End_brush_operation()
 {
-    const Cursor_shown shown;
-    Wait_mouse_release();
-    Press_menu_button(Menu_button_id::Draw, Left_button);
-    while (Config.Auto_discontinuous && Current_operation != Operation_id::Discontinuous_freehand) {
-        Press_menu_button(Menu_button_id::Draw, Right_button);
-    }
-
+    Swallow_press();
     const Cursor_lifted lifted;
-    Select_paintbrush_shape(Paintbrush_kind::Color_brush);
+    Start_drawing_with_brush(Paintbrush_kind::Color_brush);
     Show_plain_coordinates();
 }
 
@@ -220,6 +214,19 @@ void End_distortion()
 }
 
 }  // namespace
+
+void Start_drawing_with_brush(Paintbrush_kind shape)
+{
+    const Cursor_shown shown;
+    Press_menu_button(Menu_button_id::Draw, Left_button);
+    while (Config.Auto_discontinuous && Current_operation != Operation_id::Discontinuous_freehand) {
+        Press_menu_button(Menu_button_id::Draw, Right_button);
+    }
+
+    // Only now, because some tools put their own idea of the shape back when they end.
+    const Cursor_lifted lifted;
+    Select_paintbrush_shape(shape);
+}
 
 void Brush_12_0()
 {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/paintbrush.h"
 #include "screen/operation_state.h"
 
 // The tools that grab or transform the brush. Once done, they leave the user drawing freehand with it.
+
+/// Makes freehand drawing the tool, with the brush in one of its two shapes. Leaves the cursor as it found it.
+void Start_drawing_with_brush(Paintbrush_kind shape);
 
 void Brush_12_0();
 void Brush_12_5();
