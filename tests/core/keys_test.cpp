@@ -76,10 +76,12 @@ TEST(Keys, Type_characters_and_editing_commands)
 TEST(Keys, Are_converted_from_bios_codes)
 {
     const std::pair<int, const char*> cases[] = {
-        {0x001, "Esc"},       {0x102, "Shift+'1'"}, {0x210, "Ctrl+'Q'"}, {0x41C, "Alt+Return"},    {0x032, "'M'"},
-        {0x039, "' '"},       {0x044, "F10"},       {0x154, "Shift+F1"}, {0x35E, "Ctrl+Shift+F1"}, {0x471, "Alt+F10"},
-        {0x04C, "KP 5"},      {0x153, "Shift+Del"}, {0x483, "Alt+'='"},  {0x086, "F12"},           {0x289, "Ctrl+F11"},
-        {0x273, "Ctrl+Left"}, {0x28D, "Ctrl+Up"},   {0x4A3, "Alt+Del"},  {0x0FF, "None"},
+        {0x001, "Esc"},           {0x102, "Shift+'1'"}, {0x210, "Ctrl+'Q'"},     {0x41C, "Alt+Return"},
+        {0x032, "'M'"},           {0x039, "' '"},       {0x044, "F10"},          {0x154, "Shift+F1"},
+        {0x35E, "Ctrl+Shift+F1"}, {0x471, "Alt+F10"},   {0x04C, "KP 5"},         {0x153, "Shift+Del"},
+        {0x483, "Alt+'='"},       {0x086, "F12"},       {0x289, "Ctrl+F11"},     {0x273, "Ctrl+Left"},
+        {0x28D, "Ctrl+Up"},       {0x4A3, "Alt+Del"},   {0x0FF, "None"},         {0x03A, "CapsLck"},
+        {0x046, "ScrlLock"},      {0x49C, "Alt+KP 5"},  {0x4A6, "Alt+KP Enter"},
     };
     for (const auto& [old_code, name] : cases) EXPECT_EQ(Describe_key_code(Convert_legacy_key_code(old_code)), name);
 }

@@ -22,18 +22,21 @@ constexpr auto Scancode_to_sym = [] {
     using Characters = std::u16string_view;
     const auto always = {Plain, Shifted, With_ctrl, With_alt};
     const Keys function_keys{SDLK_F1, SDLK_F2, SDLK_F3, SDLK_F4, SDLK_F5, SDLK_F6, SDLK_F7, SDLK_F8, SDLK_F9, SDLK_F10};
+    const Keys keypad{SDLK_HOME,    SDLK_UP,  SDLK_PAGEUP, SDLK_KP_MINUS, SDLK_LEFT,   SDLK_KP5,   SDLK_RIGHT,
+                      SDLK_KP_PLUS, SDLK_END, SDLK_DOWN,   SDLK_PAGEDOWN, SDLK_INSERT, SDLK_DELETE};
     const Characters digit_row = u"1234567890-=";
 
     enter(always, 1, Keys{SDLK_ESCAPE});
     enter({Plain, Shifted}, 2, digit_row);
     enter(always, 14, Characters(u"\b\tqwertyuiop[]\r"));
+    enter(always, 29, Keys{SDLK_LCTRL});
     enter(always, 30, Characters(u"asdfghjkl;'`"));
+    enter(always, 42, Keys{SDLK_LSHIFT});
     enter(always, 43, Characters(u"\\zxcvbnm,./"));
-    enter(always, 55, Keys{SDLK_KP_MULTIPLY, 0, SDLK_SPACE});
+    enter(always, 54, Keys{SDLK_RSHIFT, SDLK_KP_MULTIPLY, SDLK_LALT, SDLK_SPACE, SDLK_CAPSLOCK});
     enter({Plain}, 59, function_keys);
-    enter({Plain, Shifted, With_alt}, 71,
-          Keys{SDLK_HOME, SDLK_UP, SDLK_PAGEUP, SDLK_KP_MINUS, SDLK_LEFT, SDLK_KP5, SDLK_RIGHT, SDLK_KP_PLUS, SDLK_END,
-               SDLK_DOWN, SDLK_PAGEDOWN, SDLK_INSERT, SDLK_DELETE});
+    enter(always, 69, Keys{SDLK_NUMLOCK, SDLK_SCROLLOCK});
+    enter({Plain, Shifted, With_alt}, 71, keypad);
 
     enter({Shifted}, 84, function_keys);
     enter({With_ctrl}, 94, function_keys);
@@ -45,9 +48,8 @@ constexpr auto Scancode_to_sym = [] {
     enter({With_ctrl}, 141,
           Keys{SDLK_UP, SDLK_KP_MINUS, SDLK_KP5, SDLK_KP_PLUS, SDLK_DOWN, SDLK_INSERT, SDLK_DELETE, SDLK_TAB,
                SDLK_KP_DIVIDE, SDLK_KP_MULTIPLY});
-    enter({With_alt}, 151,
-          Keys{SDLK_HOME, SDLK_UP, SDLK_PAGEUP, 0, SDLK_LEFT, 0, SDLK_RIGHT, 0, SDLK_END, SDLK_DOWN, SDLK_PAGEDOWN,
-               SDLK_INSERT, SDLK_DELETE, SDLK_KP_DIVIDE, SDLK_TAB, SDLK_KP_ENTER});
+    enter({With_alt}, 151, keypad);
+    enter({With_alt}, 164, Keys{SDLK_KP_DIVIDE, SDLK_TAB, SDLK_KP_ENTER});
     enter({Plain, Shifted, With_ctrl}, 224, Keys{SDLK_KP_ENTER});
     return table;
 }();
