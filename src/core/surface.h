@@ -17,11 +17,6 @@ inline Block_view Pixels_of(const SDL_Surface& surface)
     return {static_cast<Color*>(surface.pixels), surface.w, surface.h, surface.pitch};
 }
 
-inline Color Read_surface_pixel_8bit(const SDL_Surface& surface, int x, int y)
-{
-    return Pixels_of(surface).at(x, y);
-}
-
 /// The raw value of a pixel of 2, 3 or 4 bytes.
 std::uint32_t Read_surface_pixel_truecolor(const SDL_Surface& surface, int x, int y);
 

@@ -223,14 +223,12 @@ TEST_F(Layers, Merging_keeps_what_shows_through_the_transparent_colour)
     EXPECT_EQ(Image_buffer(Current_layer()), Image_of({{0, 1, 5}}));
 }
 
-TEST_F(Layers, Hidden_colours_count_only_in_the_tally_of_all_layers)
+TEST_F(Layers, Covered_pixels_count_in_the_tally_of_colours)
 {
     stack(Image_of({{1, 1, 2}, {3, 3, 0}}));
     Color_counts counts;
     EXPECT_EQ(Tally_colors_in_all_layers(counts), 4);
     EXPECT_EQ(counts[1], 2);
-    EXPECT_EQ(Tally_colors_in_image_block(counts, {1, 0, 2, 1}), 2);
-    EXPECT_EQ(counts[3], 1);
 }
 
 TEST(Blocks, Turn_mirror_stretch_and_scroll)

@@ -188,9 +188,9 @@ TEST(Screen_mode, Margins_are_filled_and_a_resize_to_the_same_size_comes_to_rest
     EXPECT_EQ(Resize_width, 0);
 
     Fill_screen_margins(77);
-    EXPECT_EQ(Read_surface_pixel_8bit(*Screen_SDL, 640, 0), 77);
-    EXPECT_EQ(Read_surface_pixel_8bit(*Screen_SDL, 0, 400), 77);
-    EXPECT_NE(Read_surface_pixel_8bit(*Screen_SDL, 639, 399), 77);
+    EXPECT_EQ(Pixels_of(*Screen_SDL).at(640, 0), 77);
+    EXPECT_EQ(Pixels_of(*Screen_SDL).at(0, 400), 77);
+    EXPECT_NE(Pixels_of(*Screen_SDL).at(639, 399), 77);
 }
 
 TEST(Screen_updates, Marks_are_sent_once_as_one_rectangle_and_one_status_strip)

@@ -3,10 +3,6 @@
 #include "core/enum_array.h"
 #include "core/input/menu_button_id.h"
 
-// GCC takes a scoped enumerator such as `Shade_mode` for a shadow of the global of that name.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wshadow"
-
 /// Whatever keys can be bound to: one of these special actions, or a click on a menu button (`Button_shortcut`).
 enum class Shortcut_id {
     // Acted on by the input poll.
@@ -144,8 +140,6 @@ enum class Shortcut_id {
 
     None = 0xFFFF,
 };
-
-#pragma GCC diagnostic pop
 
 constexpr int Special_shortcut_count = Number_of(Shortcut_id::Toggle_color_cycling) + 1;
 

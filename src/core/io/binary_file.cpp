@@ -39,12 +39,6 @@ File Open_for_reading(const std::string& path)
     return File(std::fopen(path.c_str(), "rb"));
 }
 
-std::int64_t Get_open_file_size(std::FILE* file)
-{
-    struct stat status {};
-    return fstat(fileno(file), &status) == 0 ? status.st_size : 0;
-}
-
 std::int64_t Get_path_file_size(const std::string& path)
 {
     struct stat status {};

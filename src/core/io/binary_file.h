@@ -15,7 +15,6 @@ using File = std::unique_ptr<std::FILE, File_closer>;
 File Open_for_reading(const std::string& path);
 
 /// In bytes; 0 when it cannot be told.
-std::int64_t Get_open_file_size(std::FILE* file);
 std::int64_t Get_path_file_size(const std::string& path);
 
 // Each of these tells whether the whole item was transferred. A word has 16 bits and a dword 32, in little-endian

@@ -121,11 +121,6 @@ void Scroll_image_with_wrap(Const_block_view source, Block_view destination, Poi
     }
 }
 
-void Repeat_each_byte(std::span<const Color> source, Color* destination, int times)
-{
-    for (const Color color : source) destination = std::fill_n(destination, times, color);
-}
-
 void Tally_colors(Const_block_view block, Color_counts& counts)
 {
     // One block cannot overflow a count, but sixteen layers can.

@@ -74,9 +74,6 @@ void Stretch_block(Const_block_view source, Block_view destination, bool flip_x 
 /// The two blocks have one size, and the shift lies inside it.
 void Scroll_image_with_wrap(Const_block_view source, Block_view destination, Point shift);
 
-/// Writes each source pixel `times` times in a row.
-void Repeat_each_byte(std::span<const Color> source, Color* destination, int times);
-
 /// Adds the pixels of the block to the counts, which stop at their maximum.
 void Tally_colors(Const_block_view block, Color_counts& counts);
 

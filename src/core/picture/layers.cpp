@@ -1,7 +1,6 @@
 #include "core/picture/layers.h"
 
 #include "core/error.h"
-#include "core/picture/compositing.h"
 
 #include <algorithm>
 
@@ -87,12 +86,5 @@ int Tally_colors_in_all_layers(Color_counts& counts)
 {
     counts = {};
     for (const auto& layer : Main_page().layers) Tally_colors(layer->view(), counts);
-    return Number_of_used_colors(counts);
-}
-
-int Tally_colors_in_image_block(Color_counts& counts, Rect area)
-{
-    counts = {};
-    Tally_colors(Main_visible_image.view().part(area), counts);
     return Number_of_used_colors(counts);
 }

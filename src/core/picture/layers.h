@@ -22,7 +22,5 @@ void Clear_current_layer_to(Color color);
 /// Gives `color` to every pixel of the current layer whose colour is not tagged.
 void Replace_untagged_colors_in_layer(Color color, const Color_tags& tags);
 
-/// Count the pixels of each colour, in every layer of the main page or in an area of its visible image.
-/// Both return the number of colours in use.
+/// Counts the pixels of each colour in every layer of the main page, and returns the number of colours in use.
 int Tally_colors_in_all_layers(Color_counts& counts);
-int Tally_colors_in_image_block(Color_counts& counts, Rect area);
