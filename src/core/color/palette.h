@@ -35,6 +35,18 @@ constexpr Color_table Identity_table()
     return table;
 }
 
-/// Between components of 0 to 255 and components of 0 to 63, in place.
+// Between components of 0 to 255 and components of 0 to 63.
+
+constexpr Rgb Rgb_to_6bit(Rgb rgb)
+{
+    return Make_rgb(rgb.red >> 2, rgb.green >> 2, rgb.blue >> 2);
+}
+
+constexpr Rgb Rgb_to_8bit(Rgb rgb)
+{
+    const auto widen = [](int component) { return component << 2 | component >> 4; };
+    return Make_rgb(widen(rgb.red), widen(rgb.green), widen(rgb.blue));
+}
+
 void Palette_components_to_6bit(Palette& palette);
 void Palette_components_to_8bit(Palette& palette);

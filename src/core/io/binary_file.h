@@ -1,15 +1,14 @@
 #pragma once
 
+#include "core/scoped.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
 
-struct File_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using File = std::unique_ptr<std::FILE, File_closer>;
+using File = std::unique_ptr<std::FILE, Released_by<std::fclose>>;
 
 /// Null when the file cannot be opened. Files are written through `File_replacement`.
 File Open_for_reading(const std::string& path);

@@ -17,10 +17,7 @@ std::string Initial_directory;
 
 namespace {
 
-struct Directory_closer {
-    void operator()(DIR* directory) const { closedir(directory); }
-};
-using Directory = std::unique_ptr<DIR, Directory_closer>;
+using Directory = std::unique_ptr<DIR, Released_by<closedir>>;
 using Allocated_text = std::unique_ptr<char, Released_by<std::free>>;
 
 }  // namespace

@@ -68,7 +68,7 @@ public:
     std::string bytes(std::size_t count)
     {
         std::string result(count, '\0');
-        require(good_ && (count == 0 || Get_file_bytes(file_, result.data(), count)));
+        require(good_ && Get_file_bytes(file_, result.data(), count));
         return result;
     }
 

@@ -89,12 +89,11 @@ Ini_numbers_field Correction_factor()
 Ini_numbers_field Menu_color(Rgb Record::*field)
 {
     const auto get = [=](const Record& config) {
-        const Rgb color = config.*field;
-        return Values{color.red >> 2, color.green >> 2, color.blue >> 2};
+        const Rgb color = Rgb_to_6bit(config.*field);
+        return Values{color.red, color.green, color.blue};
     };
     const auto set = [=](Record& config, const Values& values) {
-        const auto spread = [](int value) { return value << 2 | value >> 4; };
-        config.*field = Make_rgb(spread(values[0]), spread(values[1]), spread(values[2]));
+        config.*field = Rgb_to_8bit(Make_rgb(values[0], values[1], values[2]));
         return true;
     };
     return In_range(0, 63, {get, set});
