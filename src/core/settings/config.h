@@ -39,7 +39,7 @@ struct Config_record {
     // The interface.
     std::string Skin_file = Default_skin_file;  ///< In the skins folder.
     std::string Font_file = Default_font_file;  ///< In the skins folder.
-    Rgb Menu_black{0, 0, 0};
+    Rgb Menu_black{0, 0, 0};  ///< These four are only kept: the interface has the colours of its skin.
     Rgb Dark_color{85, 85, 85};
     Rgb Light_color{170, 170, 170};
     Rgb Menu_white{255, 255, 255};
