@@ -2,8 +2,10 @@
 #include "core/picture/compositing.h"
 #include "core/picture/history.h"
 #include "core/picture/layers.h"
+#include "core/scoped.h"
 #include "core/settings/config.h"
 #include "support/images.h"
+#include "support/simulated_machine.h"
 
 #include <gmock/gmock.h>
 
@@ -139,6 +141,50 @@ TEST_F(History, An_impossible_size_is_refused_with_a_flash)
     }
     EXPECT_EQ(Main_image_size(), (Size{3, 1}));
     EXPECT_THAT(states(), ElementsAre(1, 0));
+}
+
+TEST_F(History, Whatever_runs_out_of_memory_flashes_and_changes_nothing)
+{
+    // The spare picture and both neighbours in the history are larger than the current page.
+    static constexpr Size size{100, 100}, larger{200, 200};
+    ASSERT_TRUE(Backup_and_resize_the_spare(larger) && Resize_all_layers_blank(larger));
+    static const Picture_page loaded = Main_page();
+    ASSERT_TRUE(Backup_with_new_dimensions(size));
+    Clear_current_layer_to(7);
+    Rebuild_main_visible_image();
+    Finish_modification();
+    const Image_buffer picture(size, 7);
+
+    bool (*const attempts[])() = {
+        Backup_current_layer,
+        [] { return Backup_the_spare(All_layers); },
+        [] { return Backup_and_resize_the_spare(size); },
+        [] { return Backup_with_new_dimensions(larger); },
+        [] { return Backup_new_image(loaded); },
+        [] { return Resize_all_layers_blank(larger); },
+        [] { return Add_layer(Main_backups, 1); },
+        Go_back_in_history,
+        Go_forward_in_history,
+        Delete_current_history_page,
+        Swap_main_and_spare,
+    };
+    Simulated_machine machine{.largest_allocation = size.area() - 1};
+    for (const auto& attempt : attempts) {
+        SCOPED_TRACE(&attempt - attempts);
+        Flashes = 0;
+        {
+            const Scoped_value short_of_memory(Machine, &machine);
+            ASSERT_FALSE(attempt());
+        }
+        EXPECT_EQ(Flashes, 1);
+        EXPECT_EQ(Main_backups.page_count(), 2);
+        EXPECT_EQ(Spare_backups.page_count(), 2);
+        EXPECT_EQ(Main_image_size(), size);
+        EXPECT_EQ(Spare_visible_image.size(), larger);
+        EXPECT_EQ(Image_buffer(Current_layer()), picture);
+        EXPECT_EQ(Image_buffer(Const_block_view{Main_screen, size.width, size.height}), picture);
+        EXPECT_EQ(Main_visible_image_backup, picture);
+    }
 }
 
 TEST_F(History, Without_feedback_the_effects_read_the_older_page_where_it_has_the_pixel)
