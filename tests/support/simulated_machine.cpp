@@ -21,6 +21,7 @@ decltype(SDL_Delay) __real_SDL_Delay;
 decltype(SDL_PumpEvents) __real_SDL_PumpEvents;
 decltype(SDL_PeepEvents) __real_SDL_PeepEvents;
 decltype(SDL_SetVideoMode) __real_SDL_SetVideoMode;
+decltype(SDL_ShowCursor) __real_SDL_ShowCursor;
 decltype(SDL_UpdateRect) __real_SDL_UpdateRect;
 
 std::time_t __wrap_time(std::time_t* result)
@@ -64,6 +65,12 @@ SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int depth, Uint32 fl
     SDL_Surface* surface = __real_SDL_SetVideoMode(width, height, depth, flags);
     if (Machine && surface) Machine->display = Image_buffer({surface->w, surface->h});
     return surface;
+}
+
+// The dummy driver paints the system's pointer into the program's own surface, and puts stale pixels back as it moves.
+int __wrap_SDL_ShowCursor(int toggle)
+{
+    return __real_SDL_ShowCursor(toggle == SDL_ENABLE ? SDL_DISABLE : toggle);
 }
 
 void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 width, Uint32 height)
