@@ -5,7 +5,6 @@
 #include "core/picture/layers.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
-#include "core/settings/effect_settings.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/menu/bars.h"
@@ -33,11 +32,7 @@ void Clear_layer(Color color)
 {
     const Cursor_lifted lifted;
     if (Backup_current_layer()) {
-        if (Stencil_mode && Config.Clear_with_stencil) {
-            Replace_untagged_colors_in_layer(color, Stencil);
-        } else {
-            Clear_current_layer_to(color);
-        }
+        Clear_current_layer_with_stencil(color);
         Rebuild_main_visible_image();
         Finish_modification();
         Redraw_picture_area();

@@ -1,6 +1,8 @@
 #include "core/picture/layers.h"
 
 #include "core/error.h"
+#include "core/settings/config.h"
+#include "core/settings/effect_settings.h"
 
 #include <algorithm>
 
@@ -72,6 +74,15 @@ void Clamp_current_layer()
 void Clear_current_layer_to(Color color)
 {
     Fill_block(Current_layer(), color);
+}
+
+void Clear_current_layer_with_stencil(Color color)
+{
+    if (Stencil_mode && Config.Clear_with_stencil) {
+        Replace_untagged_colors_in_layer(color, Stencil);
+    } else {
+        Clear_current_layer_to(color);
+    }
 }
 
 void Replace_untagged_colors_in_layer(Color color, const Color_tags& tags)

@@ -19,6 +19,9 @@ void Clamp_current_layer();
 
 void Clear_current_layer_to(Color color);
 
+/// The same, but it spares the colours of the stencil when that is on and the settings ask for it.
+void Clear_current_layer_with_stencil(Color color);
+
 /// Gives `color` to every pixel of the current layer whose colour is not tagged.
 void Replace_untagged_colors_in_layer(Color color, const Color_tags& tags);
 
