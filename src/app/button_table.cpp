@@ -17,6 +17,7 @@
 #include "menus/tool_buttons.h"
 #include "menus/transform_window.h"
 #include "screen/menu/buttons.h"
+#include "script/script_window.h"
 
 #include <iterator>
 
@@ -67,7 +68,7 @@ constexpr Button_definition Button_definitions[]{
     {Id::Gradient_circles, {{85, 18, 16, 16}, Box, Tool, {Button_Grad_circle}, {Button_Grad_ellipse}}},
     {Id::Brush, {{106, 1, 15, 15}, Upper, Interruption, {Button_Brush}, {Button_Restore_brush}, Button_Unselect_brush}},
     {Id::Lasso, {{107, 2, 15, 15}, Lower, Interruption, {Button_Lasso}, {Button_Restore_brush}, Button_Unselect_lasso}},
-    {Id::Brush_effects, {{106, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Do_nothing}}},
+    {Id::Brush_effects, {{106, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Button_Script_window}}},
     {Id::Effects, {{123, 1, 16, 16}, Box, Effects, {Do_nothing}, {Do_nothing}}},
     {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Button_Text}, {Button_Text}}},
     {Id::Magnifier, {{140, 1, 16, 16}, Box, Interruption, {Button_Magnify}, {Button_Magnify_menu, At_once}, Button_Unselect_magnifier}},

@@ -23,6 +23,7 @@
 #include "screen/menu/buttons.h"
 #include "screen/shortcut_actions.h"
 #include "screen/view.h"
+#include "script/runner.h"
 
 #include <iterator>
 
@@ -144,6 +145,7 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Tiling_mode, Toggle_tiling_mode},
     {Shortcut_id::Tiling_menu, Open_tiling_menu},
     {Shortcut_id::Show_grid, Toggle_grid_display},
+    {Shortcut_id::Repeat_script, Repeat_last_script},
     {Shortcut_id::Toggle_color_cycling, Toggle_color_cycling},
 };
 
@@ -162,6 +164,7 @@ constexpr Shortcut_series Shortcuts_in_series[]{
     {Shortcut_id::Zoom_1, Shortcut_id::Zoom_20, [](int index) { Shortcut_zoom_set(index - 1); }},
     {Shortcut_id::Select_layer_1, Shortcut_id::Toggle_layer_8,
      [](int index) { Switch_to_layer(index / 2, index % 2 == 0 ? Layer_switch::Select : Layer_switch::Toggle); }},
+    {Shortcut_id::Run_script_1, Shortcut_id::Run_script_10, Run_bound_script},
 };
 
 }  // namespace

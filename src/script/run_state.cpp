@@ -1,0 +1,19 @@
+#include "script/run_state.h"
+
+#include "core/picture/pictures.h"
+#include "screen/cursor.h"
+#include "screen/display/screen.h"
+#include "screen/menu/bars.h"
+#include "screen/menu_colors.h"
+
+#include <utility>
+
+void Apply_script_palette_changes()
+{
+    if (!std::exchange(Script_palette_changed, false)) return;
+
+    const Cursor_lifted lifted;
+    Send_palette_to_screen(Main_palette);
+    Choose_menu_colors(Main_palette);
+    Draw_menu();
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/picture/block.h"
+
+// What the runner shares with the functions that a script calls.
+
+constexpr const char* Out_of_memory_message = "Out of memory!";
+
+inline bool Script_palette_changed = false;  ///< The screen does not show `Main_palette` yet.
+inline bool Script_brush_changed = false;    ///< Since the run began.
+inline Image_buffer Script_brush_backup;     ///< The brush as the run found it; empty outside a run.
+
+/// Brings the screen's palette and the menu up to date with the script's changes, if there are any.
+void Apply_script_palette_changes();

@@ -1,0 +1,245 @@
+#include "script/script_window.h"
+
+#include "core/input/shortcuts.h"
+#include "core/io/binary_file.h"
+#include "core/io/paths.h"
+#include "core/settings/binary_settings.h"
+#include "core/settings/config.h"
+#include "files/file_list.h"
+#include "menus/dialog.h"
+#include "menus/help/help_line.h"
+#include "menus/help/shortcut_window.h"
+#include "screen/cursor.h"
+#include "screen/gui_text.h"
+#include "screen/input.h"
+#include "screen/menu/buttons.h"
+#include "screen/menu_colors.h"
+#include "screen/window/events.h"
+#include "screen/window/message_boxes.h"
+#include "script/runner.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr int List_lines = 10;
+constexpr int Name_width = 35;
+
+constexpr std::size_t Description_lines = 3;
+constexpr std::size_t Description_columns = 48;
+
+/// The entry that the list stands on when it is filled: the script that was run last, or the way back.
+std::string Last_script_name;
+
+bool Is_script_name(std::string_view name)
+{
+    return name.size() > std::string_view(".lua").size() && Name_matches_extensions(name, "lua");
+}
+
+/// The scripts and folders of a directory; for an empty one the drives, with room to indent them.
+File_list List_scripts(const std::string& directory)
+{
+    if (directory.empty()) return Collect_mount_points(Name_width - 1);
+
+    File_list list;
+    Push_list_entry(list, "..", Name_width, Entry_type::Directory);
+    for (const Directory_entry& entry : Walk_directory_entries(directory)) {
+        if (entry.name == "." || entry.name == "..") continue;
+        const bool hidden = Name_is_hidden(entry.name);
+        if (entry.is_directory && (!hidden || Config.Show_hidden_directories)) {
+            Push_list_entry(list, entry.name, Name_width, Entry_type::Directory);
+        } else if (entry.is_file && (!hidden || Config.Show_hidden_files) && Is_script_name(entry.name)) {
+            Push_list_entry(list, entry.name, Name_width, Entry_type::File);
+        }
+    }
+    Order_list_entries(list);
+    return list;
+}
+
+/// The comment lines that a script begins with, without their dashes.
+std::vector<std::string> Read_description(const std::string& path)
+{
+    std::vector<std::string> lines;
+    const File file = Open_for_reading(path);
+    const auto next = [&] { return std::fgetc(file.get()); };
+    while (file && lines.size() < Description_lines && next() == '-' && next() == '-') {
+        std::string& line = lines.emplace_back();
+        for (int c = next(); c != '\n' && c != EOF; c = next()) {
+            if (line.size() < Description_columns) line += static_cast<char>(std::max<int>(c, ' '));
+        }
+    }
+    return lines;
+}
+
+Shortcut_id Shortcut_of(int slot)
+{
+    return Shortcut_id::Run_script_1 + slot;
+}
+
+std::optional<int> Slot_of(const std::string& path)
+{
+    const auto slot = std::ranges::find(Bound_script, path);
+    if (slot == Bound_script.end()) return std::nullopt;
+    return static_cast<int>(slot - Bound_script.begin());
+}
+
+/// A slot whose keys have all been taken away is as good as free.
+std::optional<int> First_free_slot()
+{
+    for (int slot = 0; slot < Script_slot_count; ++slot) {
+        if (Bound_script[slot].empty() || !Shortcut_is_defined(Shortcut_of(slot))) return slot;
+    }
+    return std::nullopt;
+}
+
+void Bind_script_shortcut(const std::string& path)
+{
+    std::optional<int> slot = Slot_of(path);
+    if (!slot) slot = First_free_slot();
+    if (!slot) return Show_warning("Already 10 scripts have shortcuts.");
+
+    Window_set_shortcut(Shortcut_of(*slot));
+    Bound_script[*slot] = Shortcut_is_defined(Shortcut_of(*slot)) ? path : "";
+}
+
+/// Walks through the folders in `Config.Scripts_directory` itself, so that the settings keep the last one.
+class Script_window {
+public:
+    /// The path of the script to run, if one was chosen.
+    std::optional<std::string> run()
+    {
+        build();
+        show_directory();
+        Run_dialog({.help = {Menu_button_id::Brush_effects, "VAVOV AVIZURI"},
+                    .own_shortcut = Button_shortcut(Menu_button_id::Brush_effects, Right_button),
+                    .handler = [this](int control) { answer_key(control); }});
+        return chosen_;
+    }
+
+private:
+    void build();
+    void show_directory();
+    void draw_entry(Point at, int index, bool highlighted) const;
+    void show_description() const;
+    void answer_key(int control);
+    void open(int index);
+    void bind_selection() const;
+    /// The path of the selected entry, when that is a script.
+    std::optional<std::string> selected_script() const;
+
+    File_list entries_;  ///< Never empty: it has at least the way up, or the root.
+    Window_list* list_ = nullptr;
+    std::optional<std::string> chosen_;
+};
+
+void Script_window::build()
+{
+    const auto open_selection = [this] { open(list_->selection()); };
+
+    Open_titled_window({305, 180}, "Vavov Avizuri");
+    Add_cancel_button({85, 149, 67, 14});
+
+    Window_draw_sunken_frame({6, 16, 276, 84});
+    Window_hotspot& lines = Window_add_hotspot({8, 18, 272, Glyph_side * List_lines});
+    lines.action = open_selection;
+    Window_scroller& scroller = Window_add_vertical_scroller({286, 17}, 82, 1, List_lines, 0);
+    list_ = &Window_add_list(lines, scroller, std::bind_front(&Script_window::draw_entry, this), MC_Black);
+    list_->action = [this] {
+        Clear_quick_search();
+        show_description();
+    };
+
+    Window_add_button({10, 149, 67, 14}, "Run", 0, SDLK_RETURN).action = open_selection;
+    Window_draw_sunken_frame({6, 106, 292, 34});
+    Window_add_hotspot({7, 131, 288, 8}).action = [this] { bind_selection(); };
+}
+
+void Script_window::show_directory()
+{
+    entries_ = List_scripts(Config.Scripts_directory);
+    list_->scroller->element_count = static_cast<int>(entries_.size());
+    Center_list_on_item(*list_, Locate_name_in_list(entries_, Last_script_name));
+    Window_select_in_list(*list_, list_->selection());
+    show_description();
+    Clear_quick_search();
+    // The click that opened a folder must not act on the new list.
+    Ignore_rest_of_press();
+}
+
+void Script_window::draw_entry(Point at, int index, bool highlighted) const
+{
+    if (entries_[index].type == Entry_type::Drive) {
+        Window_print(at, " ", MC_Black, MC_Black);
+        at.x += Glyph_side;
+    }
+    Draw_file_list_entry(entries_[index], at, highlighted);
+}
+
+std::optional<std::string> Script_window::selected_script() const
+{
+    const File_list_entry& entry = entries_[list_->selection()];
+    if (entry.type != Entry_type::File) return std::nullopt;
+    return Join_directory_and_name(Config.Scripts_directory, entry.name);
+}
+
+void Script_window::show_description() const
+{
+    Window_fill_rectangle({7, 107, 290, 32}, MC_Black);
+    const std::optional<std::string> path = selected_script();
+    if (!path) return;
+
+    Point at{8, 107};
+    for (const std::string& line : Read_description(*path)) {
+        Render_help_line(at, line, Help_line_type::Normal);
+        at.y += Help_glyph_size.height;
+    }
+
+    const std::optional<int> slot = Slot_of(*path);
+    const std::string keys = Truncated(slot ? Describe_shortcut(Shortcut_of(*slot)) : "None", Description_columns - 4);
+    Render_help_line({8, 131}, "Key:", Help_line_type::Normal);
+    Render_help_line({32, 131}, keys, Help_line_type::Key, 0, static_cast<int>(keys.size()));
+}
+
+void Script_window::answer_key(int control)
+{
+    if (control != No_control) return;
+    if (Key == SDLK_BACKSPACE && !Config.Scripts_directory.empty()) {
+        open(0);
+    } else if (Quick_search_list_control(*list_, entries_) != No_control) {
+        show_description();
+    }
+}
+
+void Script_window::open(int index)
+{
+    const File_list_entry& entry = entries_[index];
+    if (entry.type == Entry_type::File) {
+        Last_script_name = entry.name;
+        chosen_ = Join_directory_and_name(Config.Scripts_directory, entry.name);
+        End_dialog(Dialog_answer::Confirmed);
+    } else {
+        Last_script_name = Navigate_path(Config.Scripts_directory, entry.name);
+        show_directory();
+    }
+}
+
+void Script_window::bind_selection() const
+{
+    const std::optional<std::string> path = selected_script();
+    if (!path) return;
+
+    Ignore_rest_of_press();
+    Bind_script_shortcut(*path);
+    show_description();
+}
+
+}  // namespace
+
+void Button_Script_window()
+{
+    const Cursor_lifted lifted;
+    const std::optional<std::string> script = Script_window().run();
+    Release_menu_button(Menu_button_id::Brush_effects);
+    if (script) Run_script_file(*script);
+}
