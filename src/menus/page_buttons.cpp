@@ -23,8 +23,7 @@ void Show_other_page(Menu_button_id button)
     Choose_menu_colors(Main_palette);
     Redraw_picture_area();
     Release_menu_button(button);
-    Buttons_Pool[Menu_button_id::Magnifier].pressed = Main_magnifier_mode;
-    Draw_menu_button_state(Menu_button_id::Magnifier, Main_magnifier_mode);
+    Refresh_magnifier_button();
     Draw_menu();
 }
 

@@ -168,6 +168,7 @@ void Button_Transform_menu()
     if (!transform) return;
 
     if (!Transform_picture(*transform, window.requested_size())) return Warn_not_enough_memory();
+    Refresh_magnifier_button();
     Redraw_picture_area();
     Finish_modification();
 }

@@ -91,8 +91,7 @@ void Load_main_picture(Load_save_context context, bool may_change_resolution)
 
     if (Is_about_whole_picture(context)) {
         Reset_view();
-        Buttons_Pool[Menu_button_id::Magnifier].pressed = false;
-        Draw_menu_button_state(Menu_button_id::Magnifier, false);
+        Refresh_magnifier_button();
         Adapt_video_mode(context.aspect, may_change_resolution);
         Finish_modification();
     }

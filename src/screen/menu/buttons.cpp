@@ -203,3 +203,9 @@ void Refresh_paintbrush_button_icon()
     Set_button_icon(Menu_button_id::Paintbrush, icon);
     Draw_menu_button_state(Menu_button_id::Paintbrush, false);
 }
+
+void Refresh_magnifier_button()
+{
+    Buttons_Pool[Menu_button_id::Magnifier].pressed = Main_magnifier_mode;
+    Draw_menu_button_state(Menu_button_id::Magnifier, Main_magnifier_mode);
+}
