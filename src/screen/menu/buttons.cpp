@@ -185,7 +185,7 @@ void Draw_menu_button_state(Menu_button_id id, bool pressed)
             if (Covers(button, {x, y})) place.at(x, y) = face.at(x, y);
         }
     }
-    if (id == Menu_button_id::Paintbrush && !Is_brush_shape(Paintbrush_shape)) Stamp_paintbrush_on_bar(images.working);
+    if (id == Menu_button_id::Paintbrush && button.icon == Menu_icon::None) Stamp_paintbrush_on_bar(images.working);
     Show_bar_area(Bar_of(id), button.box);
 }
 
