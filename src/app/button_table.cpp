@@ -2,8 +2,12 @@
 
 #include "menus/airbrush_window.h"
 #include "menus/bar_buttons.h"
+#include "menus/brushes/brush_effects_window.h"
+#include "menus/brushes/paintbrush_window.h"
 #include "menus/copy_page_window.h"
+#include "menus/effects/drawing_modes_window.h"
 #include "menus/files/file_buttons.h"
+#include "menus/gradation_window.h"
 #include "menus/help/help.h"
 #include "menus/help/statistics.h"
 #include "menus/layer_buttons.h"
@@ -51,7 +55,7 @@ constexpr Button_definition Button_definitions[]{
     {Id::Layer_up, {{128, 0, 13, 9}, Box, One_shot, {Button_Layer_up}, {Button_Layer_up}}},
     {Id::Layer_down, {{114, 0, 13, 9}, Box, One_shot, {Button_Layer_down}, {Button_Layer_down}}},
     {Id::Layer_select, {{142, 0, 13, 9}, Frameless, One_shot, {Button_Layer_select}, {Button_Layer_toggle}}},
-    {Id::Paintbrush, {{0, 1, 16, 16}, Box, One_shot, {Do_nothing}, {Button_Brush_monochrome}}},
+    {Id::Paintbrush, {{0, 1, 16, 16}, Box, One_shot, {Button_Paintbrush_menu}, {Button_Brush_monochrome}}},
     {Id::Adjust, {{0, 18, 16, 16}, Box, Tool, {Button_Adjust}, {Button_Transform_menu}}},
     {Id::Draw, {{17, 1, 16, 16}, Box, Tool, {Button_Draw}, {Button_Draw_switch_mode}}},
     {Id::Curves, {{17, 18, 16, 16}, Box, Tool, {Button_Curves}, {Button_Curves_switch_mode}}},
@@ -64,12 +68,12 @@ constexpr Button_definition Button_definitions[]{
     {Id::Filled_rectangles, {{69, 2, 15, 15}, Lower, Tool, {Button_Filled_rectangle}, {Button_Filled_rectangle}}},
     {Id::Circles, {{68, 18, 15, 15}, Upper, Tool, {Button_Empty_circle}, {Button_Empty_ellipse}}},
     {Id::Filled_circles, {{69, 19, 15, 15}, Lower, Tool, {Button_Filled_circle}, {Button_Filled_ellipse}}},
-    {Id::Gradient_rectangle, {{85, 1, 16, 16}, Box, Tool, {Button_Grad_rectangle}, {Do_nothing}}},
+    {Id::Gradient_rectangle, {{85, 1, 16, 16}, Box, Tool, {Button_Grad_rectangle}, {Button_Gradients}}},
     {Id::Gradient_circles, {{85, 18, 16, 16}, Box, Tool, {Button_Grad_circle}, {Button_Grad_ellipse}}},
     {Id::Brush, {{106, 1, 15, 15}, Upper, Interruption, {Button_Brush}, {Button_Restore_brush}, Button_Unselect_brush}},
     {Id::Lasso, {{107, 2, 15, 15}, Lower, Interruption, {Button_Lasso}, {Button_Restore_brush}, Button_Unselect_lasso}},
-    {Id::Brush_effects, {{106, 18, 16, 16}, Box, One_shot, {Do_nothing}, {Button_Script_window}}},
-    {Id::Effects, {{123, 1, 16, 16}, Box, Effects, {Do_nothing}, {Do_nothing}}},
+    {Id::Brush_effects, {{106, 18, 16, 16}, Box, One_shot, {Button_Brush_FX}, {Button_Script_window}}},
+    {Id::Effects, {{123, 1, 16, 16}, Box, Effects, {Button_Effects}, {Button_Effects}}},
     {Id::Text, {{123, 18, 16, 16}, Box, One_shot, {Button_Text}, {Button_Text}}},
     {Id::Magnifier, {{140, 1, 16, 16}, Box, Interruption, {Button_Magnify}, {Button_Magnify_menu, At_once}, Button_Unselect_magnifier}},
     {Id::Colorpicker, {{140, 18, 16, 16}, Box, Interruption, {Button_Colorpicker}, {Button_Invert_foreback}, Button_Unselect_colorpicker}},

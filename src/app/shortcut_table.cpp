@@ -12,6 +12,8 @@
 #include "menus/effects/grid_window.h"
 #include "menus/effects/quick_shade_window.h"
 #include "menus/effects/shade_window.h"
+#include "menus/effects/sieve_pattern.h"
+#include "menus/effects/sieve_window.h"
 #include "menus/effects/smooth_window.h"
 #include "menus/effects/tiling_window.h"
 #include "menus/effects/transparency_window.h"
@@ -70,12 +72,10 @@ void Scroll_view(int index)
     Main_magnifier_mode ? Shortcut_scroll_magnifier(shift) : Shortcut_scroll_picture(shift);
 }
 
-/// The corners count in rows, from the top left.
 void Move_handle_to_corner(int corner)
 {
     const Cursor_lifted lifted;
-    Brush_offset_X = corner % 2 * (Brush_width - 1);
-    Brush_offset_Y = corner / 2 * (Brush_height - 1);
+    Move_brush_handle_to_corner(corner);
 }
 
 /// Each side is given in halves of what it is now.
@@ -121,6 +121,7 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Halve_brush, Lifted<Scale_brush, 1, 1>},
     {Shortcut_id::Load_brush, [] { Load_picture_or_brush(File_subject::Grabbed_brush); }},
     {Shortcut_id::Save_brush, [] { Save_picture(File_subject::Grabbed_brush); }},
+    {Shortcut_id::Invert_sieve, Invert_sieve_pattern},
     {Shortcut_id::Zoom_in, [] { Shortcut_zoom_step(1); }},
     {Shortcut_id::Zoom_out, [] { Shortcut_zoom_step(-1); }},
     {Shortcut_id::Handle_center, Lifted<Center_brush_handle>},
@@ -136,6 +137,7 @@ constexpr Single_shortcut Single_shortcuts[]{
     {Shortcut_id::Grid_mode, Toggle_snap_mode},
     {Shortcut_id::Grid_menu, Open_grid_menu},
     {Shortcut_id::Sieve_mode, Toggle_sieve_mode},
+    {Shortcut_id::Sieve_menu, Open_sieve_menu},
     {Shortcut_id::Colorize_mode, Toggle_transparency_mode},
     {Shortcut_id::Colorize_menu, Open_transparency_menu},
     {Shortcut_id::Smooth_mode, Toggle_smooth_mode},

@@ -24,6 +24,7 @@
 #include "draw/text/font_list.h"
 #include "files/load_save.h"
 #include "files/skin_files.h"
+#include "menus/effects/sieve_pattern.h"
 #include "menus/files/file_buttons.h"
 #include "menus/help/banner.h"
 #include "menus/page_buttons.h"
@@ -115,6 +116,7 @@ Gradient_table Load_skin()
         Report_error(Error_code::Gui_missing);
     }
     Select_skin(Config.Skin_file, std::move(skin));
+    Load_sieve_preset(0);
     Choose_menu_colors(Gfx->default_palette);
 
     Main_palette = Gfx->default_palette;

@@ -95,6 +95,12 @@ void Center_brush_handle()
     Brush_offset_Y = Brush_height / 2;
 }
 
+void Move_brush_handle_to_corner(int corner)
+{
+    Brush_offset_X = corner % 2 * (Brush_width - 1);
+    Brush_offset_Y = corner / 2 * (Brush_height - 1);
+}
+
 void Give_brush_the_main_palette()
 {
     Brush_original_palette = Main_palette;

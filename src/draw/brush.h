@@ -47,6 +47,9 @@ void Remap_brush();
 
 void Center_brush_handle();
 
+/// The corners count in rows, from 0 at the top left.
+void Move_brush_handle_to_corner(int corner);
+
 /// Declares the original pixels to be colours of `Main_palette`, each of which maps to itself.
 void Give_brush_the_main_palette();
 
