@@ -9,9 +9,10 @@
 /// How sure a test is that a file is its own. Of all the tests, the surest gets the file.
 enum class Match {
     No,
-    Guess,    ///< Only the size of the file, or a byte or two, speak for it.
-    Likely,   ///< There is no signature to speak of, but the header makes sense, or agrees with the size.
-    Certain,  ///< It bears the format's signature.
+    Guess,      ///< Only the size of the file, or a byte or two, speak for it.
+    Plausible,  ///< There is no signature to speak of, but the header makes sense.
+    Likely,     ///< There is no signature, but the header foretells the exact size of the file.
+    Certain,    ///< It bears the format's signature.
 };
 
 constexpr Match Match_if(bool condition, Match match = Match::Certain)

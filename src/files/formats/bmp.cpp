@@ -63,10 +63,10 @@ Header Read_header(File_reader& file)
     return header;
 }
 
-/// An offset into the header says nothing, and then the pixels come next.
+/// An offset that leaves no room for a colour table or masks says nothing, and then the pixels come next.
 void Seek_pixels(File_reader& file, const Header& header)
 {
-    if (header.data_offset >= Header_size) file.seek(header.data_offset);
+    if (header.data_offset > Header_size) file.seek(header.data_offset);
 }
 
 void Read_color_table(Load_save_context& context, File_reader& file, const Header& header)

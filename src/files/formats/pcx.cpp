@@ -1,5 +1,6 @@
 #include "files/formats/pcx.h"
 
+#include "core/error.h"
 #include "files/formats/run_length.h"
 #include "files/formats/writing.h"
 
@@ -71,6 +72,24 @@ void Set_CGA_palette(Palette& palette, const Header& header, int color_count)
     palette[3] = Make_rgb(252, 252, blue);
 }
 
+/// Does nothing to a file that has none, and leaves the file at its first line.
+void Read_trailing_palette(File_reader& file, Palette& palette)
+{
+    constexpr int trailer_size = 1 + sizeof palette;
+    if (file.size() < trailer_size) return;
+
+    file.seek(file.size() - trailer_size);
+    if (file.byte() == Palette_mark) {
+        const std::size_t done = file.read_some(palette.data(), sizeof palette);
+        if (done < sizeof palette) {
+            Trace("ERROR READING PCX PALETTE !", static_cast<int>(done / sizeof(Rgb)),
+                  {__FILE__, __LINE__, "Load_PCX"});
+            throw Format_error{};
+        }
+    }
+    file.seek(Header_size);
+}
+
 void Read_palette(Load_save_context& context, File_reader& file, const Header& header)
 {
     Clear_palette_if_wanted(context);
@@ -81,13 +100,7 @@ void Read_palette(Load_save_context& context, File_reader& file, const Header& h
     const bool is_blank = std::ranges::all_of(supplied, [](Rgb entry) { return entry == Rgb{}; });
     if (!may_be_CGA || is_new) std::ranges::copy(supplied, context.palette.begin());
     if (may_be_CGA && (!is_new || is_blank)) Set_CGA_palette(context.palette, header, color_count);
-
-    constexpr int trailer_size = 1 + sizeof(Palette);
-    if (header.bits == 8 && is_new && file.size() >= trailer_size) {
-        file.seek(file.size() - trailer_size);
-        if (file.byte() == Palette_mark) file.read(context.palette);
-        file.seek(Header_size);
-    }
+    if (header.bits == 8 && is_new) Read_trailing_palette(file, context.palette);
 }
 
 /// Expands the runs, which may go on from one line into the next.
@@ -175,7 +188,7 @@ void Write_runs(std::FILE* file, Const_byte_span line)
 Match Detect_PCX(File_reader& file)
 {
     Read_header(file);
-    return Match::Likely;
+    return Match::Plausible;
 }
 
 void Load_PCX(Load_save_context& context, File_reader& file)
