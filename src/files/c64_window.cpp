@@ -2,7 +2,6 @@
 
 #include "core/enum_array.h"
 #include "files/formats/c64.h"
-#include "screen/input.h"
 #include "screen/window/dialog.h"
 
 namespace {
@@ -28,18 +27,14 @@ bool Ask_C64_settings(C64_settings& settings)
 {
     Open_titled_window({200, 120}, "c64 settings");
     Add_ok_button({110, 100, 80, 15}, "Save", 1);
-    Window_add_button({10, 100, 80, 15}, "Cancel", 1, Platform_cancel_key).action = [] {
-        End_dialog(Dialog_answer::Cancelled);
-    };
+    Add_answer_button({10, 100, 80, 15}, "Cancel", 1, SDLK_ESCAPE, Dialog_answer::Cancelled);
     Add_choice({10, 28, 90, 15}, "Data:", {"All", "Bitmap", "Screen", "Color"}, Number_of(settings.data),
                [&](int choice) { settings.data = static_cast<C64_data>(choice); });
     Add_choice({110, 28, 70, 15}, "Address:", {"None", "$2000", "$4000", "$6000", "$8000", "$A000", "$C000", "$E000"},
                settings.address_page / Pages_between_addresses, [&](int choice) {
                    settings.address_page = static_cast<std::uint8_t>(choice * Pages_between_addresses);
                });
-    return Run_window([](int) {
-        if (Key == SDLK_ESCAPE) End_dialog(Dialog_answer::Cancelled);
-    });
+    return Run_window();
 }
 
 }  // namespace

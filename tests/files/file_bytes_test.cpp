@@ -1,8 +1,8 @@
 // The formats byte by byte: files made by hand, and what the savers must write.
 
-#include "core/input/keys.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
+#include "files/formats/cpc.h"
 #include "files/sample_files.h"
 #include "support/test_user.h"
 
@@ -147,6 +147,7 @@ TEST(Bmp, Reads_rows_runs_and_bit_fields_and_refuses_what_it_cannot)
     const std::vector<Pixel_case> cases{
         {"a gap", Bmp_file({2, 2}, 8, 0, table + Bytes{9, 9, 9}, rows), None, Image_of({{3, 4}, {1, 2}})},
         {"no data offset", With(plain, 10, {0}), None, Image_of({{3, 4}, {1, 2}})},
+        {"an offset that forgets the table", With(plain, 10, {54}), None, Image_of({{3, 4}, {1, 2}})},
         {"top-down", Bmp_file({2, -2}, 8, 0, table, rows), None, Image_of({{1, 2}, {3, 4}})},
         {"cut short", Without_last(1, plain), Damaged, Image_of({{0, 0}, {1, 2}})},
         {"RLE8 at an odd offset", Bmp_file({4, 3}, 8, 1, Zeros(9), runs + Bytes{0, 1}), None, run_image},
@@ -402,7 +403,10 @@ TEST(Kiss, Writes_the_old_forms_only_when_they_lose_nothing)
     EXPECT_EQ(Saved(Cel, Image_of({{1, 2, 3}, {4, 5, 15}})), (Bytes{3, 0, 2, 0, 0x12, 0x30, 0x45, 0xF0}));
     EXPECT_EQ(Saved(Cel, Image_of({{0, 0, 0, 0}, {0, 0, 16, 0}, {0, 1, 0, 0}})),
               (cel(8, {1, 1, 3, 2}) + Bytes{0, 16, 0, 1, 0, 0}));
+    Image_buffer like_pcx({10, 256});
+    like_pcx.at(3, 12) = 1;  // Where a PCX file has its number of planes.
     const std::vector<Pixel_case> cases{
+        {"an old one that starts like PCX", Saved(Cel, like_pcx), None, like_pcx},
         {"a margin", cel(4, {2, 1, 1, 2}) + Bytes{0x50, 0x60}, None, Image_of({{0, 0, 0}, {0, 0, 5}, {0, 0, 6}})},
         {"cut short", cel(8, {0, 0, 1, 2}) + Bytes{9}, Damaged, Image_of({{9}, {0}})},
         {"32 bits", cel(32, {0, 0, 1, 1}) + Zeros(4), Failed},
@@ -511,6 +515,19 @@ TEST(Cpc, Starts_a_picture_that_wraps_round_at_the_first_byte_written_once)
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("l'adresse m\xE9moire 1951\n"));
 }
 
+TEST(Cpc, Lays_a_picture_out_for_any_setting_of_the_video_controller)
+{
+    const Image_buffer image = Image_from({5, 2}, {13, 14, 15, 0, 1, 2});
+    const Crtc_image unofficial = Convert_to_crtc_layout(image.view(), {.mode = 3, .character_lines = 1});
+    EXPECT_EQ(unofficial.characters_per_line, 2);
+    EXPECT_EQ(unofficial.bytes, (Bytes{0x84, 0x88, 0x80, 0, 0x08, 0, 0, 0}));
+
+    // The second character wraps round to the start of the last 16 KB.
+    const Crtc_image moved =
+        Convert_to_crtc_layout(image.view(), {.mode = 3, .character_lines = 2, .start_address = 0x33FF});
+    EXPECT_EQ(moved.bytes, With(With(With(Zeros(4096), 0, {0x80}), 2046, {0x84, 0x88}), 4094, {0x08}));
+}
+
 TEST(C64, Tells_the_kind_of_dump_by_its_size)
 {
     const Bytes multicolor =
@@ -560,13 +577,11 @@ TEST_F(C64_saving, Writes_the_parts_that_the_user_chooses_and_offers_them_again)
     save({160, 200}, 6, multicolor_pixels).choose(Data, "Color").press(SDLK_RETURN);
     EXPECT_EQ(saved, (Bytes{0, 0x60} + Repeated(1000, {12})));
 
-    for (const Key_code cancel : {Platform_cancel_key, Key_code{SDLK_ESCAPE}}) {
-        save({160, 200}, 6, {});
-        EXPECT_TRUE(user.sees("Color") && user.sees("$6000"));
-        user.press(cancel);
-        EXPECT_EQ(user.window_title(), "");
-        EXPECT_THAT(saved, testing::IsEmpty());
-    }
+    save({160, 200}, 6, {});
+    EXPECT_TRUE(user.sees("Color") && user.sees("$6000"));
+    user.press(SDLK_ESCAPE);
+    EXPECT_EQ(user.window_title(), "");
+    EXPECT_THAT(saved, testing::IsEmpty());
 }
 
 TEST_F(C64_saving, Refuses_what_the_machine_cannot_show)
