@@ -4,6 +4,7 @@
 #include "screen/display/backend.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
+#include "screen/menu/bars.h"
 #include "screen/menu_colors.h"
 #include "screen/picture_area.h"
 #include "screen/skin.h"
@@ -81,6 +82,14 @@ void Show_tool_pointer_over_paintbrush(Pass pass)
     if (pass == Pass::Erase && !Paintbrush_hidden) Tool_preview_hook.erase_paintbrush();
 }
 
+/// Along one axis: centred on the pointer, but snapped to the end of what is shown once it is within a pixel of it.
+int Frame_start(int pointer, int length, int shown_length)
+{
+    const int centered = pointer - length / 2;
+    const int last = shown_length - length;
+    return std::max(0, centered + 1 >= last ? last : centered);
+}
+
 void Invert_magnifier_frame()
 {
     Invert_lines(Mouse_position(), Above_menu(), {{-3, 0, 7, 1}, {0, -3, 1, 7}});
@@ -88,15 +97,14 @@ void Invert_magnifier_frame()
     const int width = Main_magnifier_width;
     const int height = Main_magnifier_height;
     const Rect shown = View_limits();
-    const Point corner{std::max(0, std::min(Mouse_X - width / 2, shown.width - width)),
-                       std::max(0, std::min(Mouse_Y - height / 2, shown.height - height))};
+    const Point corner{Frame_start(Mouse_X, width, shown.width), Frame_start(Mouse_Y, height, shown.height)};
     Invert_lines(corner, Above_menu(),
                  {{0, 0, width, 1}, {0, 1, 1, height - 2}, {width - 1, 1, 1, height - 2}, {0, height - 1, width, 1}});
 }
 
 Cursor_kind Shape_to_show()
 {
-    const bool over_menu = Windows_open() == 0 && (Mouse_Y >= Menu_Y || Is_over_separator(Mouse_X));
+    const bool over_menu = Windows_open() == 0 && Mouse_is_in_menu();
     const bool shown_anywhere = Cursor_shape == Cursor_kind::Busy || Cursor_shape == Cursor_kind::Separator;
     return over_menu && !shown_anywhere ? Cursor_kind::Arrow : Cursor_shape;
 }

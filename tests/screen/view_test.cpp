@@ -282,6 +282,10 @@ TEST_F(Cursor, The_magnifier_frame_stops_at_the_edge_of_the_picture)
     EXPECT_EQ(points.size(), 2 * 56 + 2 * 45 + 12U);
     EXPECT_EQ(points.front() + mouse, (Point{44, 0}));
     EXPECT_EQ(points.back() + mouse, (Point{99, 46}));
+
+    // The last pixel before the edge is skipped.
+    EXPECT_EQ(points_drawn_at({70, 20}).front().x + 70, 42);
+    EXPECT_EQ(points_drawn_at({71, 20}).front().x + 71, 44);
 }
 
 }  // namespace
