@@ -47,19 +47,19 @@ Palette Turned_palette(const Gradient_table& ranges, const Range_offsets& offset
 
 void Animate_color_cycles()
 {
-    static const Ticks start = Current_ticks();
-    static Range_offsets shown{};
+    static const Ticks Cycling_start_time = Current_ticks();
+    static Range_offsets Cycling_range_offset{};
     if (!Cycling_mode || !Allow_colorcycling) return;
 
     const Gradient_table& ranges = *Main_page().gradients;
-    const Ticks elapsed = Ticks_since(start);
+    const Ticks elapsed = Ticks_since(Cycling_start_time);
     Range_offsets offsets{};
     for (int index = 0; index < Gradient_range_count; ++index) {
-        offsets[index] = Cycles(ranges[index]) ? Cycling_offset(ranges[index], elapsed) : shown[index];
+        offsets[index] = Cycles(ranges[index]) ? Cycling_offset(ranges[index], elapsed) : Cycling_range_offset[index];
     }
-    if (offsets == shown) return;
+    if (offsets == Cycling_range_offset) return;
 
-    shown = offsets;
+    Cycling_range_offset = offsets;
     Set_screen_palette(Turned_palette(ranges, offsets));
 }
 
