@@ -9,6 +9,7 @@
 #include "screen/input.h"
 #include "screen/operation_state.h"
 #include "support/installation.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <unistd.h>
@@ -190,6 +191,17 @@ TEST(Start_up, Ends_with_the_code_of_a_file_that_it_cannot_do_without)
         Write_text(directory / std::get<0>(each), "damaged");
         EXPECT_EXIT(Start_in(directory), ExitedWithCode(std::get<1>(each)), std::get<2>(each));
     }
+}
+
+TEST(Start_up, Says_so_when_no_screen_can_be_had)
+{
+    const Scratch_directory directory;
+    const auto start = [&] {
+        Print_to_standard_error();
+        const auto refuse_every_mode = [](auto&) { Machine->refuses_mode = [](Size) { return true; }; };
+        const Test_user user({.prepare = refuse_every_mode, .directory = &directory});
+    };
+    EXPECT_EXIT(start(), ExitedWithCode(9), "Unable to open a screen of 320x240");
 }
 
 TEST(Start_up, Without_SDL_it_fails_and_saves_nothing)

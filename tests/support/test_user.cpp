@@ -184,13 +184,13 @@ Test_user::Test_user(const Start_options& options) : state_(std::make_unique<Sta
     arguments.insert(arguments.begin(), directory() / "quoril");
     Write_text(arguments.front(), "");
     std::filesystem::current_path(directory().path());
-    if (options.prepare) options.prepare(directory());
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     state.machine.date = options.random_seed;
     state.machine.before_poll = [&state] { state.before_poll(); };
     state.machine.after_sleep = [&state] { state.after_sleep(); };
     Machine = &state.machine;
+    if (options.prepare) options.prepare(directory());
 
     Program = new Program_thread([arguments] { Run_program(arguments); });
     state.settle();
