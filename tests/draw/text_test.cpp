@@ -80,6 +80,23 @@ TEST_F(Text_rendering, A_true_colour_font_keeps_its_colours_on_a_transparent_bac
     EXPECT_EQ(text->palette[0x1C], (Rgb{0, 0, 0}));
 }
 
+TEST_F(Text_rendering, The_transparent_colour_of_a_font_file_shows_the_background)
+{
+    // One glyph of a red and a transparent pixel, beside a green background.
+    const std::string path = user.directory() / "Keyed.xpm";
+    Write_text(path, R"(/* XPM */ static char* font[] = {
+"3 2 4 1", "g c #00FF00", "r c #FF0000", "b c #0000FF", ". c None",
+"b..",
+"gr."};
+)");
+    Add_font(path);
+    Back_color = 7;
+
+    const auto text = Render_text_to_bitmap("!", Font_named("Keyed"), {});
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->pixels, Image_of({{1, 7}}));
+}
+
 TEST_F(Text_rendering, TrueType_text_is_solid_in_the_fore_colour_or_a_ramp_of_greys)
 {
     const auto render = [](Text_style style) {

@@ -16,10 +16,15 @@
 
 namespace {
 
+bool Is_indexed(const SDL_Surface& surface)
+{
+    return surface.format->BytesPerPixel == 1 && surface.format->palette;
+}
+
 /// True colour is reduced to the fixed palette.
 Rendered_text Indexed_copy_of(const SDL_Surface& surface)
 {
-    if (surface.format->BytesPerPixel == 1 && surface.format->palette) {
+    if (Is_indexed(surface)) {
         return {Image_buffer(Pixels_of(surface)), Copy_surface_palette(*surface.format->palette)};
     }
 
@@ -53,7 +58,11 @@ std::optional<Rendered_text> Render_text_bitmap(const std::string& text, const s
     }
 
     Rendered_text result = Indexed_copy_of(*file);
-    const Bitmap_font font = Bitmap_font_scan_glyphs(std::move(result.pixels));
+    Bitmap_font font = Bitmap_font_scan_glyphs(std::move(result.pixels));
+    if (Is_indexed(*file) && (file->flags & SDL_SRCCOLORKEY) != 0) {
+        std::ranges::replace(font.image.pixels, file->format->colorkey, font.transparent);
+    }
+
     const Size size{Bitmap_font_measure_width(font, text), Bitmap_font_measure_height(font, text)};
     if (!Is_valid_image_size(size)) return {};
 
