@@ -2,6 +2,7 @@
 #include "core/picture/compositing.h"
 #include "core/picture/history.h"
 #include "core/picture/layers.h"
+#include "core/scoped.h"
 #include "draw/airbrush.h"
 #include "draw/brush.h"
 #include "draw/effects.h"
@@ -19,6 +20,7 @@
 #include "screen/view.h"
 #include "support/images.h"
 #include "support/printers.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
@@ -297,6 +299,18 @@ TEST_F(Painting, A_polygon_takes_an_effect_once_where_its_outline_meets_its_insi
     Change([] { Fill_polygon_with_outline(std::vector<Point>{{1, 4}, {3, 4}, {2, 4}}, 9); });
     EXPECT_THAT(Corner(4, 5), ElementsAre("1111", "1110", "1100", "1000", "0111"));
     EXPECT_TRUE(user.display_is_up_to_date());
+}
+
+TEST_F(Painting, A_polygon_is_refused_whole_when_there_is_no_memory_for_its_edges)
+{
+    std::vector<Point> zigzag;
+    for (int x = 0; x < 300; ++x) zigzag.push_back({x, x % 2 * 10});
+    Change([&] {
+        const Scoped_value shortage(Machine->largest_allocation, std::size_t{1000});
+        Fill_polygon_with_outline(zigzag, 9);
+    });
+    EXPECT_TRUE(user.flashed());
+    EXPECT_THAT(user.painted_points(), ElementsAre());
 }
 
 TEST_F(Painting, A_flood_stops_at_corners_and_at_the_edge_of_the_view)
