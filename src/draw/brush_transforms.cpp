@@ -3,9 +3,10 @@
 #include "core/arithmetic.h"
 #include "core/error.h"
 #include "core/picture/pictures.h"
+#include "core/picture/resampler.h"
 #include "core/settings/effect_settings.h"
 #include "draw/brush.h"
-#include "draw/figures.h"
+#include "draw/distortion.h"
 #include "draw/pixels.h"
 #include "draw/tracers.h"
 #include "screen/picture_area.h"
@@ -13,26 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace {
-
-/// A number with 16 bits of fraction.
-using Fixed = std::int64_t;
-constexpr int Fraction_bits = 16;
-
-constexpr Fixed To_fixed(int value)
-{
-    return Fixed{value} << Fraction_bits;
-}
-
-constexpr int Whole_part(Fixed value)
-{
-    return static_cast<int>(value >> Fraction_bits);
-}
 
 /// Shows a pixel of the brush at a point of the picture.
 void Preview_brush_pixel(Point at, Point source)
@@ -54,25 +40,12 @@ void Map_back_color_to_itself()
     }
 }
 
-// Stretching.
-
-/// Walks along one side of the brush, a step for each pixel of the stretched side.
-struct Stretch_walk {
-    Stretch_walk(int side, int stretched_side, int skipped, bool flip)
-        : position(To_fixed(side) * skipped / stretched_side), step(To_fixed(side) / stretched_side)
-    {
-        if (!flip) return;
-        position = To_fixed(side) - 1 - position;
-        step = -step;
-    }
-
-    int next() { return Whole_part(std::exchange(position, position + step)); }
-
-    Fixed position;
-    Fixed step;
-};
-
 // Rotation: the outline is scanned into rows, and each row is filled between its two ends.
+
+Quad Corner_pixels_of(Rect area)
+{
+    return {{area.origin(), {area.right(), area.y}, {area.right(), area.bottom()}, {area.x, area.bottom()}}};
+}
 
 /// A point of the outline, with the place in the brush that it shows.
 struct Row_end {
@@ -117,7 +90,7 @@ void Scan_quad_edge(Point from, Point from_source, Point to, Point to_source, st
 /// brush's corner pixels. Throws `std::bad_alloc` before the first call.
 void Scan_brush_quad(const Quad& corners, Rect clip, auto&& put)
 {
-    const Quad sources{{{0, 0}, {Brush_width - 1, 0}, {Brush_width - 1, Brush_height - 1}, {0, Brush_height - 1}}};
+    const Quad sources = Corner_pixels_of(Brush.view().bounds());
     const Rect bounds = Bounds_of(corners);
     std::vector<Row_ends> rows(bounds.height);
     for (int edge = 4; edge > 0; --edge) {
@@ -140,64 +113,30 @@ void Scan_brush_quad(const Quad& corners, Rect clip, auto&& put)
 
 Quad Rotated_corners(Point center, float angle)
 {
-    const Rect box{1 - Brush_width / 2, 1 - Brush_height / 2, Brush_width, Brush_height};
-    Quad corners{{box.origin(), {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
-    for (Point& corner : corners) corner = center + Rotate_coordinates(corner, std::cos(angle), std::sin(angle));
-    return corners;
+    return Turned_brush_corners(center, std::cos(angle), std::sin(angle));
 }
 
-// Distortion: the quadrilateral is quartered until its pieces are no larger than a pixel.
+// Distortion.
 
-struct Fixed_point {
-    Fixed x = 0;
-    Fixed y = 0;
-};
-
-Fixed_point Midpoint(Fixed_point a, Fixed_point b)
+/// The pixels between corners that lie on their edges.
+Rect Area_within(const Quad& corners)
 {
-    return {(a.x + b.x) >> 1, (a.y + b.y) >> 1};
+    const Rect bounds = Bounds_of(corners);
+    return Rect_at(bounds.origin(), {std::max(bounds.width - 1, 1), std::max(bounds.height - 1, 1)});
 }
 
-/// Calls `put(point, pixel of the brush)` inside `clip`, for the part of the brush from `first` to `last`.
-void Map_brush_into_quad(Fixed_point first, Fixed_point last, const std::array<Fixed_point, 4>& corners, Rect clip,
-                         const auto& put)
+/// Draws into pixels whose top-left corner lies at `origin`.
+void Draw_distorted(const Image_buffer& brush, Quad corners, Block_view pixels, Point origin)
 {
-    const auto [a, b, c, d] = corners;
-    const auto [left, right] = std::minmax({Whole_part(a.x), Whole_part(b.x), Whole_part(c.x), Whole_part(d.x)});
-    const auto [top, bottom] = std::minmax({Whole_part(a.y), Whole_part(b.y), Whole_part(c.y), Whole_part(d.y)});
-
-    // A piece shows in the pixel whose bottom-right corner its bounds cross, so no part of it can show outside these.
-    const Rect reach{left, top, right - left, bottom - top};
-    if (Intersection(reach, clip).empty()) return;
-    if (reach.size() == Size{1, 1}) return put(reach.origin(), Point{Whole_part(first.x), Whole_part(first.y)});
-
-    const Fixed_point middle = Midpoint(first, last);
-    const Fixed_point center{(a.x + b.x + c.x + d.x) >> 2, (a.y + b.y + c.y + d.y) >> 2};
-    const Fixed_point ab = Midpoint(a, b), bc = Midpoint(b, c), cd = Midpoint(c, d), da = Midpoint(d, a);
-    Map_brush_into_quad(first, middle, {a, ab, center, da}, clip, put);
-    Map_brush_into_quad({middle.x, first.y}, {last.x, middle.y}, {ab, b, bc, center}, clip, put);
-    Map_brush_into_quad(middle, last, {center, bc, c, cd}, clip, put);
-    Map_brush_into_quad({first.x, middle.y}, {middle.x, last.y}, {da, center, cd, d}, clip, put);
+    for (Point& corner : corners) corner = corner - origin;
+    Map_brush_into_quad(brush.view(), Back_color, corners, pixels);
 }
 
-void Map_whole_brush_into_quad(const Quad& corners, Rect clip, const auto& put)
-{
-    const auto to_fixed = [](Point point) { return Fixed_point{To_fixed(point.x), To_fixed(point.y)}; };
-    std::array<Fixed_point, 4> fixed_corners;
-    std::ranges::transform(corners, fixed_corners.begin(), to_fixed);
-    Map_brush_into_quad({}, to_fixed({Brush_width, Brush_height}), fixed_corners, clip, put);
-}
-
-/// Makes the brush what `scan(put)` puts into `area`, with the rest transparent.
-void Resample_brush(Rect area, auto&& scan)
+/// Makes the brush what `draw(Block_view)` puts on a transparent ground.
+void Resample_brush(Size size, auto&& draw)
 {
     Map_back_color_to_itself();
-    static_cast<void>(Realloc_brush(area.size(), Back_color, [&](Block_view pixels) {
-        scan([&](Point at, Point source) {
-            const Color color = Brush_original_pixels.at(source.x, source.y);
-            if (color != Back_color) pixels.at(at.x - area.x, at.y - area.y) = color;
-        });
-    }));
+    static_cast<void>(Realloc_brush(size, Back_color, draw));
 }
 
 }  // namespace
@@ -217,21 +156,32 @@ void Preview_stretched_brush(Point from, Point to)
     const Rect shown = Intersection(area, view);
     if (shown.empty()) return;
 
-    const Stretch_walk first_column(Brush_width, area.width, shown.x - area.x, to.x < from.x);
-    Stretch_walk rows(Brush_height, area.height, shown.y - area.y, to.y < from.y);
+    const Resampler first_column(Brush_width, area.width, to.x < from.x, shown.x - area.x);
+    Resampler rows(Brush_height, area.height, to.y < from.y, shown.y - area.y);
     for (int y = shown.y; y <= shown.bottom(); ++y) {
         const int row = rows.next();
-        Stretch_walk columns = first_column;
+        Resampler columns = first_column;
         for (int x = shown.x; x <= shown.right(); ++x) Preview_brush_pixel({x, y}, {columns.next(), row});
     }
     Refresh_screen_area(shown);
+}
+
+Quad Turned_brush_corners(Point center, float cosine, float sine)
+{
+    Quad corners = Corner_pixels_of({1 - Brush_width / 2, 1 - Brush_height / 2, Brush_width, Brush_height});
+    for (Point& corner : corners) corner = center + Rotate_coordinates(corner, cosine, sine);
+    return corners;
 }
 
 void Rotate_brush(float angle)
 {
     const Quad corners = Rotated_corners({}, angle);
     const Rect area = Bounds_of(corners);
-    Resample_brush(area, [&](const auto& put) { Scan_brush_quad(corners, area, put); });
+    Resample_brush(area.size(), [&](Block_view pixels) {
+        Scan_brush_quad(corners, area, [&](Point at, Point source) {
+            pixels.at(at.x - area.x, at.y - area.y) = Brush_original_pixels.at(source.x, source.y);
+        });
+    });
 }
 
 void Preview_rotated_brush(Point center, float angle)
@@ -243,14 +193,22 @@ void Preview_rotated_brush(Point center, float angle)
 
 void Distort_brush(const Quad& corners)
 {
-    const Rect bounds = Bounds_of(corners);
-    const Rect area = Rect_at(bounds.origin(), {std::max(bounds.width - 1, 1), std::max(bounds.height - 1, 1)});
-    Resample_brush(area, [&](const auto& put) { Map_whole_brush_into_quad(corners, area, put); });
+    const Rect area = Area_within(corners);
+    Resample_brush(area.size(),
+                   [&](Block_view pixels) { Draw_distorted(Brush_original_pixels, corners, pixels, area.origin()); });
 }
 
 void Preview_distorted_brush(const Quad& corners)
 {
-    Map_whole_brush_into_quad(corners, View_limits(), Preview_brush_pixel);
+    const Rect area = Area_within(corners);
+    const Rect shown = Intersection(area, View_limits());
+    if (shown.empty() || !Is_valid_image_size(area.size())) return;
+
+    // Most pixels are drawn several times over, which is much cheaper off the screen.
+    Image_buffer pixels;
+    if (!Fits_in_memory([&] { pixels = Image_buffer(shown.size(), Back_color); })) return;
+    Draw_distorted(Brush, corners, pixels.view(), shown.origin());
+    Display_brush_color(pixels.view(), shown.origin(), Back_color);
 }
 
 void Capture_brush_with_lasso(std::span<const Point> vertices, bool clear)

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "core/geometry.h"
+#include "draw/figures.h"
 
-#include <array>
 #include <span>
 
 // Transforms that resample the brush. Each keeps the brush's palette and centres its handle; when the result is too
@@ -16,12 +15,11 @@ void Preview_stretched_brush(Point from, Point to);
 void Rotate_brush(float angle);
 void Preview_rotated_brush(Point center, float angle);
 
-/// Where the top-left, top-right, bottom-right and bottom-left corners of the brush go.
-using Quad = std::array<Point, 4>;
+/// Where a rotation by the angle of that cosine and sine takes the corner pixels.
+Quad Turned_brush_corners(Point center, float cosine, float sine);
 
 /// The corners lie on the edges of pixels: those of an unchanged brush are its width and its height apart.
 void Distort_brush(const Quad& corners);
-/// Marks nothing for update.
 void Preview_distorted_brush(const Quad& corners);
 
 /// Takes the brush from what a polygon and its outline cover of the current layer, inside the view. With `clear` those

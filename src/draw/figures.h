@@ -56,6 +56,9 @@ struct Ellipse {
 /// The ellipse whose bounds have `corner` as a corner.
 Ellipse Ellipse_to_corner(Point center, Point corner);
 
+/// Where the top-left, top-right, bottom-right and bottom-left corners of a rectangle go.
+using Quad = std::array<Point, 4>;
+
 /// A cubic Bezier curve: its start, two inner control points, and its end.
 using Curve = std::array<Point, 4>;
 

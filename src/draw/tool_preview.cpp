@@ -1,6 +1,7 @@
 #include "draw/tool_preview.h"
 
 #include "draw/brush.h"
+#include "draw/brush_transforms.h"
 #include "draw/pixels.h"
 #include "draw/shapes.h"
 #include "draw/stamp.h"
@@ -11,29 +12,27 @@
 
 namespace {
 
-/// Turns a point about the origin by the angle from the x axis to `direction`.
-Point Turned_towards(Point point, Point direction)
+/// The corners of the brush, turned by the angle from the x axis to `direction`.
+Quad Corners_turned_towards(Point center, Point direction)
 {
-    if (direction == Point{}) return point;
+    if (direction == Point{}) return Turned_brush_corners(center, 1, 0);
 
     const auto cosine = static_cast<float>(direction.x / std::sqrt(Squared_length(direction)));
     const float sine = std::sin(std::acos(cosine));
-    return Rotate_coordinates(point, cosine, direction.y > 0 ? -sine : sine);
+    return Turned_brush_corners(center, cosine, direction.y > 0 ? -sine : sine);
 }
 
 /// The frame of the brush, and a lever from its centre to the paintbrush.
 void Invert_brush_outline()
 {
-    const Rect box{1 - Brush_width / 2, 1 - Brush_height / 2, Brush_width, Brush_height};
     // Until a click fixes the centre, the brush hangs unturned from the pointer by its right edge.
-    const Point center = Brush_rotation_center.value_or(Paintbrush_position() - Point{box.right(), 0});
+    const Point center =
+        Brush_rotation_center.value_or(Paintbrush_position() + Point{Brush_width / 2 - Brush_width, 0});
 
     Pixel_figure_preview_xor(center);
     Preview_line_xor(center, Paintbrush_position());
 
-    std::array<Point, 4> corners{
-        {box.origin(), {box.right(), box.y}, {box.right(), box.bottom()}, {box.x, box.bottom()}}};
-    for (Point& corner : corners) corner = center + Turned_towards(corner, Paintbrush_position() - center);
+    const Quad corners = Corners_turned_towards(center, Paintbrush_position() - center);
     for (std::size_t i = 0; i < corners.size(); ++i) Preview_line_xor(corners[i], corners[(i + 1) % corners.size()]);
 }
 

@@ -1,35 +1,11 @@
 #include "core/picture/block.h"
 
+#include "core/picture/resampler.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-
-namespace {
-
-/// Walks along one side of a source in 16.16 fixed point, a step for each pixel of the destination.
-class Resampler {
-public:
-    Resampler(int source_side, int destination_side, bool flip)
-    {
-        const std::int64_t length = std::int64_t{source_side} << 16;
-        position_ = flip ? length - 1 : 0;
-        step_ = (flip ? -length : length) / destination_side;
-    }
-
-    int next()
-    {
-        const auto index = static_cast<int>(position_ >> 16);
-        position_ += step_;
-        return index;
-    }
-
-private:
-    std::int64_t position_;
-    std::int64_t step_;
-};
-
-}  // namespace
 
 Image_buffer::Image_buffer(Const_block_view source) : width(source.width), height(source.height)
 {
