@@ -9,6 +9,7 @@
 #include "screen/cursor.h"
 #include "support/test_user.h"
 
+#include <SDL_keysym.h>
 #include <valgrind/callgrind.h>
 
 #include <cstdlib>
@@ -55,7 +56,8 @@ void Count_flood_fills(Test_user& user)
         Flood_fill_at_brush(Fore_color);
     };
 
-    user.move_to({1, 1});
+    // Without the menu, the view is the whole screen.
+    user.press(SDLK_F10).move_to({1, 1});
     for (const auto& fill : fills) {
         // Specks of a few colours, for the fill to go round and for the effects to mix.
         Fill_block(Current_layer(), 0);
@@ -65,6 +67,7 @@ void Count_flood_fills(Test_user& user)
         Count(user, fill.label, fill.target, [&] { user.run(flood); });
     }
     Switch_effects_off();
+    user.press(SDLK_F10);
 }
 
 /// A step of 8 pixels, late in a drag across most of the view. The airbrush has time for several bursts in it.
