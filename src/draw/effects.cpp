@@ -25,6 +25,31 @@ Color Blend(int x, int y, Color color, auto&& mix)
         Make_rgb(mix(paint.red, under.red), mix(paint.green, under.green), mix(paint.blue, under.blue)));
 }
 
+/// The nearest colour to the weighted mean of a pixel and of those of its neighbours that `counts(Point)` accepts.
+Color Smoothed(int x, int y, auto&& counts)
+{
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    int total = 0;
+    // Unrolled, these loops take half the instructions.
+#pragma GCC unroll 3
+    for (int dy = -1; dy <= 1; ++dy) {
+#pragma GCC unroll 3
+        for (int dx = -1; dx <= 1; ++dx) {
+            if (!counts(Point{x + dx, y + dy})) continue;
+            const int weight = Smooth_matrix[dx + 1][dy + 1];
+            const Rgb& rgb = Main_palette[Get_feedback_pixel(x + dx, y + dy)];
+            red += weight * rgb.red;
+            green += weight * rgb.green;
+            blue += weight * rgb.blue;
+            total += weight;
+        }
+    }
+    if (total == 0) return Fetch_visible_pixel(x, y);
+    return Closest_color_cached(Make_rgb(red / total, green / total, blue / total));
+}
+
 void Switch_effect_group_off()
 {
     Shade_mode = Quick_shade_mode = Colorize_mode = Smooth_mode = Tiling_mode = false;
@@ -77,27 +102,11 @@ Color Effect_quick_shade(int x, int y, Color)
 
 Color Effect_smooth(int x, int y, Color)
 {
-    int red = 0;
-    int green = 0;
-    int blue = 0;
-    int total = 0;
-    // Unrolled, these loops take half the instructions.
-#pragma GCC unroll 3
-    for (int dy = -1; dy <= 1; ++dy) {
-        if (y + dy < 0 || y + dy >= Main_image_height) continue;
-#pragma GCC unroll 3
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (x + dx < 0 || x + dx >= Main_image_width) continue;
-            const int weight = Smooth_matrix[dx + 1][dy + 1];
-            const Rgb& rgb = Main_palette[Get_feedback_pixel(x + dx, y + dy)];
-            red += weight * rgb.red;
-            green += weight * rgb.green;
-            blue += weight * rgb.blue;
-            total += weight;
-        }
+    // Away from the edges, which is nearly everywhere, no neighbour needs a test of its own.
+    if (x > 0 && y > 0 && x < Main_image_width - 1 && y < Main_image_height - 1) {
+        return Smoothed(x, y, [](Point) { return true; });
     }
-    if (total == 0) return Fetch_visible_pixel(x, y);
-    return Closest_color_cached(Make_rgb(red / total, green / total, blue / total));
+    return Smoothed(x, y, [](Point neighbour) { return Rect_at({}, Main_image_size()).contains(neighbour); });
 }
 
 Color Effect_tiling(int x, int y, Color)
