@@ -128,7 +128,7 @@ void Count_pointer_steps(Test_user& user)
         Fill_block(Current_layer(), 0);
         Rebuild_main_visible_image();
         if (step.phase != First_drag) user.drag(step.tool == Distort_brush ? Point{152, 82} : Point{40, 20}, {160, 90});
-        user.move_to({160, 90});
+        user.move_to(step.tool == Stretch_brush ? Point{0, 0} : Point{160, 90});
         if (step.phase != Hover_after_it) user.hold(step.button);
         user.move_to({240, 150});
         Count(user, std::string("Pointer step, ") + step.label, 2, [&] { user.move_to({248, 158}); });

@@ -20,11 +20,16 @@
 
 namespace {
 
-/// Shows a pixel of the brush at a point of the picture.
-void Preview_brush_pixel(Point at, Point source)
+/// Shows what `draw(Block_view)` puts on a transparent ground that covers `area`, which is far cheaper than to show it
+/// pixel by pixel. When memory is short it shows nothing.
+void Preview_in(Rect area, auto&& draw)
 {
-    const Color color = Brush.at(source.x, source.y);
-    if (color != Back_color) Pixel_preview(at.x, at.y, color);
+    if (area.empty()) return;
+    static_cast<void>(Fits_in_memory([&] {
+        Image_buffer pixels(area.size(), Back_color);
+        draw(pixels.view());
+        Display_cut_out(pixels.view(), area.origin(), Back_color);
+    }));
 }
 
 /// Lets an original pixel of the back colour stand for a transparent one, which it need not do when the back colour
@@ -86,11 +91,11 @@ void Scan_quad_edge(Point from, Point from_source, Point to, Point to_source, st
     Trace_line(from, to, record);
 }
 
-/// Calls `put(point, pixel of the brush)` for what lies inside `clip` of the quadrilateral, whose corners are the
-/// brush's corner pixels. Throws `std::bad_alloc` before the first call.
-void Scan_brush_quad(const Quad& corners, Rect clip, auto&& put)
+/// Draws what lies inside `clip` of the quadrilateral, whose corners are the brush's corner pixels, into pixels that
+/// cover `clip`. Throws `std::bad_alloc`.
+void Fill_brush_quad_buffer(const Image_buffer& brush, const Quad& corners, Rect clip, Block_view pixels)
 {
-    const Quad sources = Corner_pixels_of(Brush.view().bounds());
+    const Quad sources = Corner_pixels_of(brush.view().bounds());
     const Rect bounds = Bounds_of(corners);
     std::vector<Row_ends> rows(bounds.height);
     for (int edge = 4; edge > 0; --edge) {
@@ -105,8 +110,8 @@ void Scan_brush_quad(const Quad& corners, Rect clip, auto&& put)
         const float share = 1.0F / static_cast<float>(right.x - left.x + 1);
         for (int x = std::max(left.x, area.x); x <= std::min(right.x, area.right()); ++x) {
             const float along = share * (static_cast<float>(x - left.x) + 0.5F);
-            put(Point{x, y}, Point{Round_float_to_short(left.u + along * (right.u - left.u)),
-                                   Round_float_to_short(left.v + along * (right.v - left.v))});
+            pixels.at(x - clip.x, y - clip.y) = brush.at(Round_float_to_short(left.u + along * (right.u - left.u)),
+                                                         Round_float_to_short(left.v + along * (right.v - left.v)));
         }
     }
 }
@@ -125,10 +130,10 @@ Rect Area_within(const Quad& corners)
     return Rect_at(bounds.origin(), {std::max(bounds.width - 1, 1), std::max(bounds.height - 1, 1)});
 }
 
-/// Draws into pixels whose top-left corner lies at `origin`.
-void Draw_distorted(const Image_buffer& brush, Quad corners, Block_view pixels, Point origin)
+/// Draws into pixels that cover `clip`.
+void Draw_distorted(const Image_buffer& brush, Quad corners, Rect clip, Block_view pixels)
 {
-    for (Point& corner : corners) corner = corner - origin;
+    for (Point& corner : corners) corner = corner - clip.origin();
     Map_brush_into_quad(brush.view(), Back_color, corners, pixels);
 }
 
@@ -154,16 +159,11 @@ void Preview_stretched_brush(Point from, Point to)
     const Rect area = Rect_between(from, to);
     const Rect view = Rect_between({Limit_left, Limit_top}, {Limit_visible_right, Limit_visible_bottom});
     const Rect shown = Intersection(area, view);
-    if (shown.empty()) return;
-
-    const Resampler first_column(Brush_width, area.width, to.x < from.x, shown.x - area.x);
-    Resampler rows(Brush_height, area.height, to.y < from.y, shown.y - area.y);
-    for (int y = shown.y; y <= shown.bottom(); ++y) {
-        const int row = rows.next();
-        Resampler columns = first_column;
-        for (int x = shown.x; x <= shown.right(); ++x) Preview_brush_pixel({x, y}, {columns.next(), row});
-    }
-    Refresh_screen_area(shown);
+    Preview_in(shown, [&](Block_view pixels) {
+        const Resampler columns(Brush_width, area.width, to.x < from.x, shown.x - area.x);
+        const Resampler rows(Brush_height, area.height, to.y < from.y, shown.y - area.y);
+        Resample_block(Brush.view(), pixels, columns, rows);
+    });
 }
 
 Quad Turned_brush_corners(Point center, float cosine, float sine)
@@ -177,38 +177,31 @@ void Rotate_brush(float angle)
 {
     const Quad corners = Rotated_corners({}, angle);
     const Rect area = Bounds_of(corners);
-    Resample_brush(area.size(), [&](Block_view pixels) {
-        Scan_brush_quad(corners, area, [&](Point at, Point source) {
-            pixels.at(at.x - area.x, at.y - area.y) = Brush_original_pixels.at(source.x, source.y);
-        });
-    });
+    Resample_brush(area.size(),
+                   [&](Block_view pixels) { Fill_brush_quad_buffer(Brush_original_pixels, corners, area, pixels); });
 }
 
 void Preview_rotated_brush(Point center, float angle)
 {
     const Quad corners = Rotated_corners(center, angle);
-    const auto show = [&] { Scan_brush_quad(corners, View_limits(), Preview_brush_pixel); };
-    if (Fits_in_memory(show)) Refresh_screen_area(Bounds_of(corners));
+    const Rect shown = Intersection(Bounds_of(corners), View_limits());
+    Preview_in(shown, [&](Block_view pixels) { Fill_brush_quad_buffer(Brush, corners, shown, pixels); });
 }
 
 void Distort_brush(const Quad& corners)
 {
     const Rect area = Area_within(corners);
     Resample_brush(area.size(),
-                   [&](Block_view pixels) { Draw_distorted(Brush_original_pixels, corners, pixels, area.origin()); });
+                   [&](Block_view pixels) { Draw_distorted(Brush_original_pixels, corners, area, pixels); });
 }
 
 void Preview_distorted_brush(const Quad& corners)
 {
     const Rect area = Area_within(corners);
-    const Rect shown = Intersection(area, View_limits());
-    if (shown.empty() || !Is_valid_image_size(area.size())) return;
+    if (!Is_valid_image_size(area.size())) return;
 
-    // Most pixels are drawn several times over, which is much cheaper off the screen.
-    Image_buffer pixels;
-    if (!Fits_in_memory([&] { pixels = Image_buffer(shown.size(), Back_color); })) return;
-    Draw_distorted(Brush, corners, pixels.view(), shown.origin());
-    Display_brush_color(pixels.view(), shown.origin(), Back_color);
+    const Rect shown = Intersection(area, View_limits());
+    Preview_in(shown, [&](Block_view pixels) { Draw_distorted(Brush, corners, shown, pixels); });
 }
 
 void Capture_brush_with_lasso(std::span<const Point> vertices, bool clear)

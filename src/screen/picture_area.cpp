@@ -42,7 +42,7 @@ Rect Show_in_magnified_view(Const_block_view bitmap, Point corner, Rect clip, Bi
     const Size cell{Main_magnifier_factor, Main_magnifier_factor};
     const Rect area =
         Display_bitmap(bitmap, Magnified(Rect_at(corner, {})).origin(), cell, In_magnified_view(clip), style);
-    Draw_magnifier_grid(area);
+    Draw_magnifier_grid(Intersection(area, Magnified(Picture_bounds())));
     return area;
 }
 
@@ -196,6 +196,11 @@ void Magnifier_horizontal_XOR_line(Point start, int length)
 void Magnifier_vertical_XOR_line(Point start, int length)
 {
     Invert_in_magnified_view(Rect_at(start, {1, length}));
+}
+
+void Display_cut_out(Const_block_view bitmap, Point corner, Color transparent)
+{
+    Show_in_both_views(bitmap, corner, Rect_at(corner, bitmap.size()), {Bitmap_style::Kind::Cut_out, transparent});
 }
 
 void Display_brush_color(Const_block_view brush, Point corner, Color transparent)

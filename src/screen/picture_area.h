@@ -30,6 +30,9 @@ void Invert_picture_area(Rect area);
 void Magnifier_horizontal_XOR_line(Point start, int length);
 void Magnifier_vertical_XOR_line(Point start, int length);
 
+/// Shows a bitmap, but for its transparent pixels, in both views and beyond the picture's edges too; and marks it.
+void Display_cut_out(Const_block_view bitmap, Point corner, Color transparent);
+
 // The paintbrush preview. Each of these keeps inside the view limits, draws in both views, and marks what it drew.
 
 /// Shows a bitmap with its top-left corner at `corner`, but for its transparent pixels.

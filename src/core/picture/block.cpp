@@ -78,13 +78,8 @@ void Turn_block_anticlockwise(Const_block_view source, Block_view destination)
 
 void Stretch_block(Const_block_view source, Block_view destination, bool flip_x, bool flip_y)
 {
-    const Resampler first_column(source.width, destination.width, flip_x);
-    Resampler rows(source.height, destination.height, flip_y);
-    for (int y = 0; y < destination.height; ++y) {
-        const std::span<const Color> row = source.row(rows.next());
-        Resampler columns = first_column;
-        for (Color& pixel : destination.row(y)) pixel = row[columns.next()];
-    }
+    Resample_block(source, destination, Resampler(source.width, destination.width, flip_x),
+                   Resampler(source.height, destination.height, flip_y));
 }
 
 void Scroll_image_with_wrap(Const_block_view source, Block_view destination, Point shift)

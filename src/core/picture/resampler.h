@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/picture/block.h"
+
 #include <cstdint>
 
 /// Walks along one side of a source in fixed point, a step for each pixel of the side that it is stretched to.
@@ -28,3 +30,14 @@ private:
     std::int64_t position_;
     std::int64_t step_;
 };
+
+/// Fills the destination with the source's pixels that the two walks meet.
+inline void Resample_block(Const_block_view source, Block_view destination, const Resampler& first_column,
+                           Resampler rows)
+{
+    for (int y = 0; y < destination.height; ++y) {
+        const std::span<const Color> row = source.row(rows.next());
+        Resampler columns = first_column;
+        for (Color& pixel : destination.row(y)) pixel = row[columns.next()];
+    }
+}
