@@ -7,20 +7,26 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
 #include <vector>
 
 namespace {
 
-/// The fields are in the order that the list is sorted by.
 struct Font_entry {
     bool is_truetype = false;
     std::string label = std::string(Font_label_length, ' ');
     std::string path;
 
-    friend auto operator<=>(const Font_entry&, const Font_entry&) = default;
+    friend bool operator==(const Font_entry&, const Font_entry&) = default;
 };
 
 std::vector<Font_entry> Font_list;
+
+/// Whether `a` is listed before `b`.
+bool Compare_font_entries(const Font_entry& a, const Font_entry& b)
+{
+    return std::tie(a.is_truetype, a.label, a.path) < std::tie(b.is_truetype, b.label, b.path);
+}
 
 Font_entry Entry_at(int font)
 {
@@ -60,7 +66,7 @@ void Add_font(const std::string& path)
     if (!is_truetype && !is_bitmap) return;
 
     const Font_entry entry{is_truetype, Label_of(path, is_truetype), path};
-    const auto place = std::ranges::lower_bound(Font_list, entry);
+    const auto place = std::ranges::lower_bound(Font_list, entry, Compare_font_entries);
     if (place != Font_list.end() && *place == entry) return;
     Font_list.insert(place, entry);
     ++Nb_fonts;
