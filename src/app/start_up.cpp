@@ -117,9 +117,9 @@ Gradient_table Load_skin()
     }
     Select_skin(Config.Skin_file, std::move(skin));
     Load_sieve_preset(0);
-    Choose_menu_colors(Gfx->default_palette);
+    Choose_menu_colors(Gfx->Default_palette);
 
-    Main_palette = Gfx->default_palette;
+    Main_palette = Gfx->Default_palette;
     Fore_color = Closest_color_any({255, 255, 255});
     Back_color = Closest_color_any({0, 0, 0});
     return gradients;

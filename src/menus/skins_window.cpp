@@ -52,11 +52,11 @@ void Show_skin_sample(const Interface_graphics& skin)
     for (const Menu_shade shade : {Menu_shade::Black, Menu_shade::Dark, Menu_shade::Light, Menu_shade::White}) {
         for (int y = 0; y < Preview_area.height; ++y) {
             for (int x = 0; x < Preview_area.width; ++x) {
-                if (skin.preview.at(x, y) != skin.shades[shade]) continue;
+                if (skin.Preview.at(x, y) != skin.Shade_color[shade]) continue;
                 Window_put_cell(Preview_area.origin() + Point{x, y}, menu_colors[shade]);
             }
         }
-        Set_screen_color(menu_colors[shade], skin.default_palette[skin.shades[shade]]);
+        Set_screen_color(menu_colors[shade], skin.Default_palette[skin.Shade_color[shade]]);
     }
 }
 
@@ -146,7 +146,7 @@ void Skins_window::build()
     Window_print_label({190, 109}, "Separate");
     Window_print_label({190, 118}, "colors");
 
-    Window_draw_bitmap(Preview_area.origin(), Gfx->preview.view());
+    Window_draw_bitmap(Preview_area.origin(), Gfx->Preview.view());
 }
 
 void Skins_window::add_skin_list()

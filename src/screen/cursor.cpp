@@ -25,7 +25,7 @@ Sprite<Cursor_side, Cursor_side> Cursor_background;
 
 void Show_sprite(Cursor_sprite_id id, Pass pass)
 {
-    const Cursor_image& cursor = Gfx->cursors[id];
+    const Cursor_image& cursor = Gfx->Cursor_sprite[id];
     const Point corner = Mouse_position() - cursor.hotspot;
     if (pass == Pass::Draw) {
         Read_block(Cursor_background.view(), corner);

@@ -35,7 +35,7 @@ Shades Current_shades()
 Per_shade<Rgb> Skin_shades()
 {
     Per_shade<Rgb> colors{};
-    std::ranges::transform(Gfx->shades, colors.begin(), [](Color index) { return Gfx->default_palette[index]; });
+    std::ranges::transform(Gfx->Shade_color, colors.begin(), [](Color index) { return Gfx->Default_palette[index]; });
     return colors;
 }
 
@@ -139,21 +139,21 @@ void Remap_skin_to_menu_colors(Color old_transparent)
     const auto remap_all = [&](auto& images) { std::ranges::for_each(images, remap); };
 
     Interface_graphics& skin = *Gfx;
-    for (Cursor_image& cursor : skin.cursors) remap(cursor.sprite);
-    for (Bar_images* bar : {&skin.menu_bar, &skin.layer_bar, &skin.status_bar}) {
+    for (Cursor_image& cursor : skin.Cursor_sprite) remap(cursor.sprite);
+    for (Bar_images* bar : {&skin.Menu_block, &skin.Layerbar_block, &skin.Statusbar_block}) {
         remap(bar->normal);
         remap(bar->selected);
         remap(bar->working);
     }
-    remap_all(skin.menu_sprites);
-    remap_all(skin.menu_selected_sprites);
-    remap_all(skin.effect_sprites);
-    for (auto& state : skin.layer_sprites) remap_all(state);
-    remap_all(skin.drive_sprites);
-    remap_all(skin.help_font_norm);
-    remap_all(skin.help_font_bold);
-    remap_all(skin.help_font_title);
-    remap(skin.preview);
+    remap_all(skin.Menu_sprite);
+    remap_all(skin.Menu_selected_sprite);
+    remap_all(skin.Effect_sprite);
+    for (auto& state : skin.Layer_sprite) remap_all(state);
+    remap_all(skin.Drive_sprite);
+    remap_all(skin.Help_font_norm);
+    remap_all(skin.Help_font_bold);
+    remap_all(skin.Help_font_title);
+    remap(skin.Preview);
 }
 
 /// Recolouring the menu has also hit the cells that showed an old shade as a colour of the picture.
@@ -183,8 +183,8 @@ void Remap_menu_palette_around_window(const Color_table& table)
 
 void Take_menu_colors_from_skin()
 {
-    Set_shades(Gfx->shades);
-    MC_Trans = Gfx->transparent;
+    Set_shades(Gfx->Shade_color);
+    MC_Trans = Gfx->Color_trans;
 }
 
 void Choose_menu_colors(const Palette& palette)

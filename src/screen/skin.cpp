@@ -189,34 +189,35 @@ Cursor_image Extract_cursor_sprite(const Cursor_square& square, Color transparen
 
 void Read_bars(Sheet_reader& sheet, Interface_graphics& skin)
 {
-    skin.menu_bar.normal = sheet.read_bar(Menu_bar_size, "menu");
-    sheet.read(skin.preview.view(), false, "preview", Ink::Gui);
-    skin.layer_bar.normal = sheet.read_bar(Layer_bar_size, "layer bar");
-    skin.status_bar.normal = sheet.read_bar(Status_bar_size, "status bar");
-    skin.menu_bar.selected = sheet.read_bar(Menu_bar_size, "selected menu");
-    skin.layer_bar.selected = sheet.read_bar(Layer_bar_size, "selected layer bar");
-    skin.status_bar.selected = sheet.read_bar(Status_bar_size, "selected status bar");
-    for (Bar_images* bar : {&skin.menu_bar, &skin.layer_bar, &skin.status_bar}) bar->working = bar->normal;
+    skin.Menu_block.normal = sheet.read_bar(Menu_bar_size, "menu");
+    sheet.read(skin.Preview.view(), false, "preview", Ink::Gui);
+    skin.Layerbar_block.normal = sheet.read_bar(Layer_bar_size, "layer bar");
+    skin.Statusbar_block.normal = sheet.read_bar(Status_bar_size, "status bar");
+    skin.Menu_block.selected = sheet.read_bar(Menu_bar_size, "selected menu");
+    skin.Layerbar_block.selected = sheet.read_bar(Layer_bar_size, "selected layer bar");
+    skin.Statusbar_block.selected = sheet.read_bar(Status_bar_size, "selected status bar");
+    for (Bar_images* bar : {&skin.Menu_block, &skin.Layerbar_block, &skin.Statusbar_block}) bar->working = bar->normal;
 }
 
 void Read_cursors(Sheet_reader& sheet, Interface_graphics& skin)
 {
     std::array<Cursor_square, Cursor_sprite_count> squares;
     sheet.read_sprites(squares, "mouse cursor", Ink::Mouse);
-    std::ranges::transform(squares, skin.cursors.begin(), [&](const Cursor_square& square) {
-        return Extract_cursor_sprite(square, skin.transparent);
+    std::ranges::transform(squares, skin.Cursor_sprite.begin(), [&](const Cursor_square& square) {
+        return Extract_cursor_sprite(square, skin.Color_trans);
     });
 }
 
 void Read_sieve_patterns(Sheet_reader& sheet, Interface_graphics& skin)
 {
-    constexpr int side = std::tuple_size_v<Sieve_pattern>;
+    constexpr int side = std::tuple_size_v<Sieve_rows>;
     std::array<Sprite<side, side>, Sieve_pattern_count> squares;
     sheet.read_sprites(squares, "sieve pattern", Ink::Brush);
     for (int index = 0; index < Sieve_pattern_count; ++index) {
         for (int y = 0; y < side; ++y) {
             for (int x = 0; x < side; ++x) {
-                if (squares[index].at(x, y) == skin.shades[Menu_shade::White]) skin.sieve_patterns[index][y] |= 1 << x;
+                if (squares[index].at(x, y) == skin.Shade_color[Menu_shade::White])
+                    skin.Sieve_pattern[index][y] |= 1 << x;
             }
         }
     }
@@ -226,10 +227,10 @@ void Read_sieve_patterns(Sheet_reader& sheet, Interface_graphics& skin)
 void Read_title_font(Sheet_reader& sheet, Interface_graphics& skin)
 {
     constexpr Size cell{6, 8};
-    const int cell_rows = 2 * static_cast<int>(skin.help_font_title.size()) / Glyphs_per_row;
+    const int cell_rows = 2 * static_cast<int>(skin.Help_font_title.size()) / Glyphs_per_row;
     for (int row = 0; row < cell_rows; ++row) {
         for (int column = 0; column < 2 * Glyphs_per_row; ++column) {
-            const Block_view character = skin.help_font_title[row / 2 * Glyphs_per_row + column / 2].view();
+            const Block_view character = skin.Help_font_title[row / 2 * Glyphs_per_row + column / 2].view();
             const Rect quarter = Rect_at({column % 2 * cell.width, row % 2 * cell.height}, cell);
             sheet.read(character.part(quarter), column == 0, "help font (title)", Ink::Gui);
         }
@@ -246,23 +247,23 @@ void Read_skin(const SDL_Surface& image, Interface_graphics& skin)
     Require_8_bits(image);
     const SDL_Palette* palette = image.format->palette;
     if (!palette || palette->ncolors != Color_count) throw Image_fault{"Not a 256-color palette"};
-    skin.default_palette = Copy_surface_palette(*palette);
+    skin.Default_palette = Copy_surface_palette(*palette);
 
     Sheet_reader sheet(Pixels_of(image));
-    skin.shades = sheet.shades();
-    skin.transparent = sheet.transparent();
+    skin.Shade_color = sheet.shades();
+    skin.Color_trans = sheet.transparent();
 
     Read_bars(sheet, skin);
-    sheet.read_sprites(skin.effect_sprites, "effect sprite", Ink::Gui);
-    for (auto& state : skin.layer_sprites) sheet.read_sprites(state, "layer sprite", Ink::Mouse);
+    sheet.read_sprites(skin.Effect_sprite, "effect sprite", Ink::Gui);
+    for (auto& state : skin.Layer_sprite) sheet.read_sprites(state, "layer sprite", Ink::Mouse);
     Read_cursors(sheet, skin);
-    sheet.read_sprites(skin.menu_sprites, "menu sprite", Ink::Mouse);
-    sheet.read_sprites(skin.menu_selected_sprites, "selected menu sprite", Ink::Mouse);
-    sheet.read_sprites(skin.drive_sprites, "sprite drive", Ink::Mouse);
-    sheet.read(skin.logo.view(), true, "logo menu", Ink::Any);
+    sheet.read_sprites(skin.Menu_sprite, "menu sprite", Ink::Mouse);
+    sheet.read_sprites(skin.Menu_selected_sprite, "selected menu sprite", Ink::Mouse);
+    sheet.read_sprites(skin.Drive_sprite, "sprite drive", Ink::Mouse);
+    sheet.read(skin.Logo.view(), true, "logo menu", Ink::Any);
     Read_sieve_patterns(sheet, skin);
-    sheet.read_sprites(skin.help_font_norm, "help font (norm)", Ink::Gui, Glyphs_per_row);
-    sheet.read_sprites(skin.help_font_bold, "help font (bold)", Ink::Gui, Glyphs_per_row);
+    sheet.read_sprites(skin.Help_font_norm, "help font (norm)", Ink::Gui, Glyphs_per_row);
+    sheet.read_sprites(skin.Help_font_bold, "help font (bold)", Ink::Gui, Glyphs_per_row);
     Read_title_font(sheet, skin);
 }
 

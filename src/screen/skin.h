@@ -63,7 +63,7 @@ constexpr int Dropdown_arrow_icon = 6;
 constexpr int Small_icon_count = 7;
 
 constexpr int Sieve_pattern_count = 12;
-using Sieve_pattern = std::array<std::uint16_t, 16>;  ///< A word for each row; bit 0 is the leftmost column.
+using Sieve_rows = std::array<std::uint16_t, 16>;  ///< A word for each row; bit 0 is the leftmost column.
 
 using Help_font = std::array<Sprite<6, 8>, 256>;
 
@@ -75,25 +75,25 @@ struct Bar_images {
 
 /// Every graphic of the interface. All but the logo follow the menu colours while the skin is the current one.
 struct Interface_graphics {
-    Enum_array<Cursor_sprite_id, Cursor_image, Cursor_sprite_count> cursors;
-    std::array<Sieve_pattern, Sieve_pattern_count> sieve_patterns{};
-    Bar_images menu_bar;
-    Bar_images layer_bar;
-    Bar_images status_bar;
-    Enum_array<Menu_icon, Sprite<16, 16>, Menu_icon_count> menu_sprites;
-    Enum_array<Menu_icon, Sprite<16, 16>, Menu_icon_count> menu_selected_sprites;
-    Enum_array<Effect_icon, Sprite<14, 14>, Effect_icon_count> effect_sprites;
-    std::array<std::array<Sprite<14, 10>, 16>, 3> layer_sprites;  ///< By state, then layer.
-    std::array<Sprite<8, 8>, Small_icon_count> drive_sprites;
-    Sprite<231, 56> logo;
-    Sprite<173, 16> preview;  ///< A sample, for choosing among skins.
-    Help_font help_font_norm;
-    Help_font help_font_bold;
-    std::array<Sprite<12, 16>, 64> help_font_title;
+    Enum_array<Cursor_sprite_id, Cursor_image, Cursor_sprite_count> Cursor_sprite;
+    std::array<Sieve_rows, Sieve_pattern_count> Sieve_pattern{};
+    Bar_images Menu_block;
+    Bar_images Layerbar_block;
+    Bar_images Statusbar_block;
+    Enum_array<Menu_icon, Sprite<16, 16>, Menu_icon_count> Menu_sprite;
+    Enum_array<Menu_icon, Sprite<16, 16>, Menu_icon_count> Menu_selected_sprite;
+    Enum_array<Effect_icon, Sprite<14, 14>, Effect_icon_count> Effect_sprite;
+    std::array<std::array<Sprite<14, 10>, 16>, 3> Layer_sprite;  ///< By state, then layer.
+    std::array<Sprite<8, 8>, Small_icon_count> Drive_sprite;
+    Sprite<231, 56> Logo;
+    Sprite<173, 16> Preview;  ///< A sample, for choosing among skins.
+    Help_font Help_font_norm;
+    Help_font Help_font_bold;
+    std::array<Sprite<12, 16>, 64> Help_font_title;
 
-    Palette default_palette{};
-    Per_shade<Color> shades{};  ///< Indices into `default_palette`, like the next one.
-    Color transparent = 0;
+    Palette Default_palette{};
+    Per_shade<Color> Shade_color{};  ///< Indices into `Default_palette`, like the next one.
+    Color Color_trans = 0;
 };
 
 /// A pixel of a glyph is 1 where it is inked, and else 0.

@@ -147,7 +147,7 @@ TEST(Sieve_window, Starts_with_the_first_preset_and_Cancel_goes_back_to_it)
     Test_user user;
     const Image_buffer before = Pattern();
     EXPECT_EQ(Sieve, Sieve_preset(0));
-    Gfx->sieve_patterns[11] = {0x8000, 0x0001};
+    Gfx->Sieve_pattern[11] = {0x8000, 0x0001};
     Image_buffer expected({16, 16});
     expected.at(0, 0) = expected.at(15, 1) = 1;
 

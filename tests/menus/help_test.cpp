@@ -53,7 +53,7 @@ std::string Row_shown(const Test_user& user, int row)
 
         char found = '?';
         for (int code = 255; code >= ' '; --code) {
-            for (const Help_font* font : {&Gfx->help_font_norm, &Gfx->help_font_bold}) {
+            for (const Help_font* font : {&Gfx->Help_font_norm, &Gfx->Help_font_bold}) {
                 if (std::ranges::equal((*font)[code].pixels, glyph.pixels)) found = static_cast<char>(code);
             }
         }
@@ -67,7 +67,7 @@ bool Shows_title_at_top(const Test_user& user, std::string_view title)
     const Image_buffer screen = user.screen();
     Point at = user.position_in_window(Cell(0, 0));
     for (const char letter : title) {
-        const Const_block_view wanted = Gfx->help_font_title[letter - ' '].view();
+        const Const_block_view wanted = Gfx->Help_font_title[letter - ' '].view();
         if (Image_buffer(screen.view().part(Rect_at(at, wanted.size()))) != Image_buffer(wanted)) return false;
         at.x += wanted.width;
     }

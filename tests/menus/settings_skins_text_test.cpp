@@ -125,8 +125,8 @@ void Write_pink_skin()
 {
     const Surface image = Load_picture_surface(Skin_path(Default_skin_file));
     Load_save_context context{.file_name = "SKIN_PINK.GIF", .directory = Skin_path("")};
-    context.palette = Gfx->default_palette;
-    context.palette[Gfx->shades[Menu_shade::Light]] = Pink;
+    context.palette = Gfx->Default_palette;
+    context.palette[Gfx->Shade_color[Menu_shade::Light]] = Pink;
     context.size = Pixels_of(*image).size();
     context.layers = {Pixels_of(*image)};
     ASSERT_EQ(Save_image(context), File_error::None);
@@ -161,7 +161,7 @@ TEST(Skins_window, A_skin_is_tried_on_at_once_and_kept_only_by_OK)
     expected.Draw_limits = !expected.Draw_limits;
     expected.Separate_colors = !expected.Separate_colors;
     EXPECT_EQ(Config, expected);
-    EXPECT_EQ(Gfx->default_palette[Gfx->shades[Menu_shade::Light]], Pink);
+    EXPECT_EQ(Gfx->Default_palette[Gfx->Shade_color[Menu_shade::Light]], Pink);
     EXPECT_TRUE(user.screen_equals_redraw());
 }
 

@@ -94,21 +94,21 @@ TEST(Menu_buttons, The_right_side_shows_its_icon_on_both_triangles_until_a_left_
 {
     Test_user user;
     user.click(Id::Circles).click(Id::Draw);
-    const Image_buffer plain = Gfx->menu_bar.working;
+    const Image_buffer plain = Gfx->Menu_block.working;
 
     user.click(Id::Filled_circles, Right_button);
     const auto shown = [&](int x, int y) { return user.screen_pixel({68 + x, Tool_bar_Y + 18 + y}); };
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             if (x + y == 15) continue;
-            const auto& sprites = x + y < 15 ? Gfx->menu_sprites : Gfx->menu_selected_sprites;
+            const auto& sprites = x + y < 15 ? Gfx->Menu_sprite : Gfx->Menu_selected_sprite;
             ASSERT_EQ(shown(x, y), sprites[Menu_icon::Ellipses].at(x, y)) << x << ", " << y;
         }
     }
     EXPECT_TRUE(user.display_is_up_to_date());
 
     user.click(Id::Circles).click(Id::Draw);
-    EXPECT_TRUE(Gfx->menu_bar.working == plain);
+    EXPECT_TRUE(Gfx->Menu_block.working == plain);
 }
 
 TEST(Palette_strip, The_layout_fits_the_screen_and_keeps_the_page_inside_the_palette)

@@ -57,12 +57,12 @@ TEST(Skin_parser, Finds_hot_spots_sieve_bits_and_the_quarters_of_title_character
 
     const auto skin = Parse_gui_skin_image(*sheet.image);
     ASSERT_TRUE(skin) << Gui_loading_error_message;
-    EXPECT_THAT(skin->shades, ElementsAre(10, 11, 12, 13));
-    EXPECT_EQ(skin->cursors[Cursor_sprite_id::Arrow].hotspot, (Point{0, 0}));
-    EXPECT_EQ(skin->cursors[Cursor_sprite_id::Drawing].hotspot, (Point{11, 9}));
-    EXPECT_EQ(skin->cursors[Cursor_sprite_id::Drawing].sprite.at(5, 0), Sheet::White);
-    EXPECT_EQ(skin->sieve_patterns[1][2], 0x8003);
-    EXPECT_EQ(skin->help_font_title[33].at(7, 9), Sheet::White);
+    EXPECT_THAT(skin->Shade_color, ElementsAre(10, 11, 12, 13));
+    EXPECT_EQ(skin->Cursor_sprite[Cursor_sprite_id::Arrow].hotspot, (Point{0, 0}));
+    EXPECT_EQ(skin->Cursor_sprite[Cursor_sprite_id::Drawing].hotspot, (Point{11, 9}));
+    EXPECT_EQ(skin->Cursor_sprite[Cursor_sprite_id::Drawing].sprite.at(5, 0), Sheet::White);
+    EXPECT_EQ(skin->Sieve_pattern[1][2], 0x8003);
+    EXPECT_EQ(skin->Help_font_title[33].at(7, 9), Sheet::White);
 }
 
 TEST(Skin_parser, Reports_the_first_fault)
@@ -130,7 +130,7 @@ void Select_grey_skin()
 {
     const Sheet sheet;
     auto skin = Parse_gui_skin_image(*sheet.image);
-    skin->default_palette = Palette_with({{0, 0, 0}, {80, 80, 80}, {160, 160, 160}, {240, 240, 240}});
+    skin->Default_palette = Palette_with({{0, 0, 0}, {80, 80, 80}, {160, 160, 160}, {240, 240, 240}});
     Select_skin("grey", std::move(skin));
 }
 
@@ -139,9 +139,9 @@ TEST(Menu_colors, Are_the_highest_lookalikes_or_else_chosen_by_lightness)
     Select_grey_skin();
     Choose_menu_colors(Palette_with({{255, 255, 255}, {170, 170, 170}, {0, 0, 0}, {85, 85, 85}, {15, 15, 15}}));
     EXPECT_THAT(Menu_colors(), ElementsAre(14, 13, 11, 10, 0));
-    EXPECT_EQ(Gfx->menu_bar.working.at(0, 0), 13);
-    EXPECT_EQ(Gfx->menu_sprites[Menu_icon::Ellipses].at(0, 0), 0);
-    EXPECT_EQ(Gfx->logo.at(0, 0), Sheet::Transparent);
+    EXPECT_EQ(Gfx->Menu_block.working.at(0, 0), 13);
+    EXPECT_EQ(Gfx->Menu_sprite[Menu_icon::Ellipses].at(0, 0), 0);
+    EXPECT_EQ(Gfx->Logo.at(0, 0), Sheet::Transparent);
 
     Choose_menu_colors(Palette_with({{100, 100, 100}, {210, 210, 210}, {150, 150, 150}, {30, 30, 30}}));
     EXPECT_THAT(Menu_colors(), ElementsAre(13, 10, 12, 11, 0));

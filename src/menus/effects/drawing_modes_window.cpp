@@ -82,7 +82,7 @@ void Add_mode_button(const Drawing_mode& mode, void (*&sequel)())
         mode.toggle();
         Show_states();
     };
-    Window_draw_bitmap(area.origin() + Point{1, 1}, Gfx->effect_sprites[mode.icon].view());
+    Window_draw_bitmap(area.origin() + Point{1, 1}, Gfx->Effect_sprite[mode.icon].view());
 }
 
 std::string_view Help_title_under_mouse()

@@ -30,7 +30,7 @@ Sieve_cells Sieve_preset(int preset)
 {
     Sieve_cells cells;
     for (int x = 0; x < Max_sieve_side; ++x) {
-        for (int y = 0; y < Max_sieve_side; ++y) cells[x][y] = (Gfx->sieve_patterns[preset][y] & (0x8000 >> x)) != 0;
+        for (int y = 0; y < Max_sieve_side; ++y) cells[x][y] = (Gfx->Sieve_pattern[preset][y] & (0x8000 >> x)) != 0;
     }
     return cells;
 }

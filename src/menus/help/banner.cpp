@@ -14,7 +14,7 @@ void Show_startup_banner()
     Open_titled_window({260, 172}, Format("Quoril version %s", Program_version));
     Window_draw_sunken_frame({10, 20, 239, 62});
     Window_fill_rectangle({11, 21, 237, 60}, MC_Black);
-    Window_draw_bitmap({14, 23}, Gfx->logo.view());
+    Window_draw_bitmap({14, 23}, Gfx->Logo.view());
     Window_print_label({26, 88}, "Written and illustrated by");
     Window_print({38, 96}, "  the Quoril authors");
     Window_print_label({26, 112}, "Made for pixel art on both");

@@ -20,15 +20,15 @@ Const_block_view Glyph_at(std::string_view text, int column, Help_line_type type
 {
     const auto character = static_cast<unsigned char>(text[Is_title(type) ? column / 2 : column]);
     if (!Is_title(type))
-        return (type == Help_line_type::Subheading ? Gfx->help_font_bold : Gfx->help_font_norm)[character].view();
+        return (type == Help_line_type::Subheading ? Gfx->Help_font_bold : Gfx->Help_font_norm)[character].view();
 
     const int index = character - First_title_character;
-    if (index < 0 || index >= std::ssize(Gfx->help_font_title)) {
-        return Gfx->help_font_norm[Missing_title_character].view();
+    if (index < 0 || index >= std::ssize(Gfx->Help_font_title)) {
+        return Gfx->Help_font_norm[Missing_title_character].view();
     }
     const Point quarter{column % 2 * Help_glyph_size.width,
                         type == Help_line_type::Title_bottom ? Help_glyph_size.height : 0};
-    return Gfx->help_font_title[index].view().part(Rect_at(quarter, Help_glyph_size));
+    return Gfx->Help_font_title[index].view().part(Rect_at(quarter, Help_glyph_size));
 }
 
 /// One shade lighter. The bottom row keeps its background, which parts the boxes of successive lines.

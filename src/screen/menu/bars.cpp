@@ -65,7 +65,7 @@ Layer_state State_of_layer(int layer)
 
 void Draw_layer_button(int layer, int x, int stretch)
 {
-    const Const_block_view sprite = Gfx->layer_sprites[State_of_layer(layer)][layer].view();
+    const Const_block_view sprite = Gfx->Layer_sprite[State_of_layer(layer)][layer].view();
     for (int column = 0; column < sprite.width; ++column) {
         const int times = std::ranges::count(Stretched_layer_columns, column) != 0 ? stretch : 1;
         for (int time = 0; time < times; ++time) Display_column_in_bar(Menu_bar_id::Layers, x++, sprite, column);
@@ -102,8 +102,8 @@ bool Bar_is_in_play(Menu_bar_id bar)
 
 Bar_images& Images_of_bar(Menu_bar_id bar)
 {
-    if (bar == Menu_bar_id::Status) return Gfx->status_bar;
-    return bar == Menu_bar_id::Layers ? Gfx->layer_bar : Gfx->menu_bar;
+    if (bar == Menu_bar_id::Status) return Gfx->Statusbar_block;
+    return bar == Menu_bar_id::Layers ? Gfx->Layerbar_block : Gfx->Menu_block;
 }
 
 void Show_bar_area(Menu_bar_id bar, Rect units)

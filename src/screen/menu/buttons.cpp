@@ -65,7 +65,7 @@ Const_block_view Face_of(const Menu_button& button, const Bar_images& images, bo
 
     // One sprite holds both triangles of a square.
     const int inset = button.shape == Button_shape::Lower_right_triangle ? 1 : 0;
-    const auto& sprites = pressed ? Gfx->menu_selected_sprites : Gfx->menu_sprites;
+    const auto& sprites = pressed ? Gfx->Menu_selected_sprite : Gfx->Menu_sprite;
     return sprites[button.icon].view().part(Rect_at({inset, inset}, button.box.size()));
 }
 

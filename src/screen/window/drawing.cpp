@@ -132,7 +132,7 @@ void Window_print_small_digits(Point at, std::string_view text, Color ink, Color
 
 void Window_draw_skin_icon(Point at, int icon)
 {
-    if (icon >= 0 && icon < Small_icon_count) Window_draw_bitmap(at, Gfx->drive_sprites[icon].view());
+    if (icon >= 0 && icon < Small_icon_count) Window_draw_bitmap(at, Gfx->Drive_sprite[icon].view());
 }
 
 void Window_draw_vertical_gradient(Point at, Color first, Color last)
