@@ -26,6 +26,12 @@ struct File_format_entry {
 /// In the order of the file selector's list, which is not that of the ids.
 extern const std::span<const File_format_entry> File_formats;
 
+/// These rows only choose which files the selector lists.
+constexpr bool Is_filter(File_format format)
+{
+    return format == File_format::All_pictures || format == File_format::All_files;
+}
+
 /// An unknown id gives the row of GIF.
 const File_format_entry& Find_file_format(File_format id);
 

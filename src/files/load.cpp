@@ -26,7 +26,6 @@ struct Reading {
     File_format format = File_format::Misc;
     std::int64_t file_size = 0;
     File_error error = File_error::Failed;
-    bool out_of_memory = false;
 };
 
 /// A context is prepared with the current picture, of which a load keeps nothing but the palette.
@@ -54,7 +53,7 @@ Reading Run_loader(File_format format, Load_save_context& context, File_reader& 
         return reading;
     } catch (const Format_error&) {
     } catch (const std::bad_alloc&) {
-        reading.out_of_memory = true;
+        context.out_of_memory = true;
     }
     reading.error = context.size_is_announced() ? File_error::Damaged : File_error::Failed;
     return reading;
@@ -77,7 +76,7 @@ Reading Read_file(Load_save_context& context)
 
 void Report_failure(const Load_save_context& context, const Reading& reading)
 {
-    if (reading.out_of_memory && context.kind == Context_kind::Page) Warn_not_enough_memory();
+    if (context.out_of_memory && context.kind == Context_kind::Page) Warn_not_enough_memory();
     // A file that is no picture at all is an everyday thing to come across in the file selector.
     if (reading.format == File_format::Misc) return;
 
@@ -144,6 +143,7 @@ File_error Deliver_page(Load_save_context& context, const Reading& reading)
 {
     const bool palette_only = Find_file_format(reading.format).holds.palette_only;
     if (!(palette_only ? Backup_layers(No_layers) : Push_loaded_picture(context, reading.format))) {
+        context.out_of_memory = true;
         Warn_not_enough_memory();
         return File_error::Failed;
     }
@@ -174,7 +174,7 @@ File_error Load_image(Load_save_context& context)
     if (reading.error != File_error::None) Report_failure(context, reading);
 
     if (context.kind == Context_kind::Grabbed_brush) {
-        if (reading.out_of_memory) return File_error::Out_of_memory;
+        if (context.out_of_memory) return File_error::Out_of_memory;
         return reading.error == File_error::None ? Deliver_brush(context) : reading.error;
     }
     if (reading.error == File_error::Failed) return reading.error;

@@ -3,9 +3,12 @@
 #include "core/io/lock_file.h"
 #include "core/io/paths.h"
 #include "core/picture/compositing.h"
+#include "core/picture/history.h"
 #include "core/scoped.h"
 #include "core/settings/config.h"
 #include "core/text.h"
+#include "files/file_list.h"
+#include "files/format_table.h"
 #include "files/formats/img_header.h"
 #include "files/load_save.h"
 
@@ -73,14 +76,29 @@ int Renumber_backups(char prefix)
     return number;
 }
 
+/// A backup records no format, but its picture must not be saved as a GIF over the "cat.png" that it came from.
+File_format Format_by_extension(std::string_view name)
+{
+    const auto row = std::ranges::find_if(File_formats, [name](const File_format_entry& format) {
+        return !Is_filter(format.id) && !format.holds.palette_only && Name_matches_extensions(name, format.extensions);
+    });
+    return row != File_formats.end() ? row->id : File_format::Gif;
+}
+
 /// `fallback` is the path for a backup that records none.
 bool Replay_backup(const std::string& name, const Recorded_path& fallback)
 {
     Load_save_context context = Prepare_image_context(name, Config_directory);
     context.recorded_path = fallback;
-    if (Load_image(context) == File_error::Failed || !context.size_is_announced()) return false;
+    File_error error = Load_image(context);
+    if (context.out_of_memory) {
+        // Replayed pages share no layers, so they can take far more than the run that drew them. The older ones yield.
+        Trim_all_backup_lists(0);
+        error = Load_image(context);
+    }
+    if (error == File_error::Failed || !context.size_is_announced()) return false;
 
-    Main_fileformat = File_format::Gif;
+    Main_fileformat = Format_by_extension(Main_page().file_name);
     Main_image_is_modified = true;
     Finish_modification();
     return true;
@@ -122,7 +140,13 @@ bool Start_safety_backups()
     for (std::size_t i = 0; i < Prefixes.size(); ++i) {
         Dump_paths[i] = Config_directory + Backup_name(Prefixes[i], Dump_number);
     }
-    return Safety_backup_active = Take_lock_file(Config_directory);
+    if (!Take_lock_file(Config_directory)) return false;
+
+    // Before a signal can dump anything, as that would overwrite the dumps of the run that crashed.
+    Main_safety_number = Renumber_backups(Main_safety_backup_prefix);
+    Spare_safety_number = Renumber_backups(Spare_safety_backup_prefix);
+    Safety_backup_active = true;
+    return true;
 }
 
 void Take_safety_backup()
@@ -164,7 +188,6 @@ int Replay_safety_backups()
     const Scoped_value room(Config.Undo_pages, Undo_pages_for_replay);
     const Recorded_path default_path{Main_page().file_directory, Main_page().file_name};
 
-    Main_safety_number = Renumber_backups(Main_safety_backup_prefix);
     int count = 0;
     for (const std::string& name : List_safety_backups(Main_safety_backup_prefix)) {
         if (Replay_backup(name, default_path)) ++count;

@@ -6,7 +6,8 @@
 // While the user draws, the main picture is saved every so often into numbered files in the configuration
 // directory. A clean shut-down deletes them, so those found at start-up are the work of a run that crashed.
 
-/// Takes the lock of the configuration directory. Without it, nothing here touches a file.
+/// Takes the lock of the configuration directory, and has the numbering go on from the backups that are there.
+/// Without the lock, nothing here touches a file.
 [[nodiscard]] bool Start_safety_backups();
 
 /// Saves the main picture if enough edits and enough time have gone by.
@@ -15,8 +16,8 @@ void Take_safety_backup();
 /// The names of the backups with that first letter, from the oldest to the newest.
 std::vector<std::string> List_safety_backups(char prefix);
 
-/// Loads the backups of the main picture's prefix as undo pages, the newest last, and has the numbering go on from
-/// there. Returns how many came back. The caller redraws the screen.
+/// Loads the backups of the main picture's prefix as undo pages, the newest last; when memory runs short, the older
+/// pages of both pictures are given up. Returns how many were loaded. The caller redraws the screen.
 int Replay_safety_backups();
 
 /// Dumps each picture that has a single layer. Safe to call from a signal handler.

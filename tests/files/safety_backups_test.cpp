@@ -2,6 +2,7 @@
 #include "core/settings/config.h"
 #include "files/safety_backups.h"
 #include "files/sample_files.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
@@ -103,7 +104,7 @@ TEST(Recovery, Brings_back_each_picture_as_undo_pages_under_its_own_name)
 {
     Test_user user({.prepare = [](const Scratch_directory& directory) {
         Leave_backup(directory / "a000003.bkp", 3);
-        Leave_backup(directory / "a000004.bkp", 4, Recorded_path{"/art", "cat.gif"});
+        Leave_backup(directory / "a000004.bkp", 4, Recorded_path{"/art", "cat.PNG"});
         Write_text(directory / "a000005.bkp", "");
         Leave_backup(directory / "b000001.bkp", 9);
     }});
@@ -112,7 +113,8 @@ TEST(Recovery, Brings_back_each_picture_as_undo_pages_under_its_own_name)
     EXPECT_TRUE(user.screen_equals_redraw());
 
     EXPECT_EQ(user.picture(), Image_of({{4}}));
-    EXPECT_EQ(Main_page().file_directory + ' ' + Main_page().file_name, "/art cat.gif");
+    EXPECT_EQ(Main_page().file_directory + ' ' + Main_page().file_name, "/art cat.PNG");
+    EXPECT_EQ(Main_fileformat, File_format::Png);
     EXPECT_TRUE(Main_image_is_modified);
     user.press('u');
     EXPECT_EQ(user.picture(), Image_of({{3}}));
@@ -158,6 +160,22 @@ TEST(Recovery, The_newest_work_comes_back_after_a_second_crash)
     EXPECT_THAT(user.painted_points(), ElementsAre(Point{9, 9}));
     EXPECT_EQ(Main_page().file_name, "NO_NAME2.GIF");
     EXPECT_EQ(Main_fileformat, File_format::Gif);
+}
+
+TEST(Recovery, Older_backups_make_way_for_the_newest_when_memory_is_short)
+{
+    Test_user user;
+    const Image_buffer newest(Size{1000, 1000}, 5);
+    Leave_backup(user.directory() / "a000000.bkp", 1);
+    Leave_backup(user.directory() / "a000001.bkp", 2);
+    Load_save_context context = Context_for_saving(user.directory() / "a000002.bkp", File_format::Gif, newest);
+    ASSERT_EQ(Save_image(context), File_error::None);
+
+    Machine->largest_allocation = newest.pixels.size() - 1;
+    EXPECT_EQ(user.run(Replay_safety_backups).window_title(), "Not enough memory!");
+    Machine->largest_allocation = SIZE_MAX;
+    EXPECT_TRUE(user.click_label("OK").picture() == newest);
+    EXPECT_EQ(Main_backups.page_count(), 2);
 }
 
 TEST(Recovery, Without_the_lock_it_warns_and_touches_no_backup)

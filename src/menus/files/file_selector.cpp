@@ -71,11 +71,6 @@ void Choose_format(File_format format)
     Main_fileselector_position = Main_fileselector_offset = 0;
 }
 
-bool Is_filter(File_format format)
-{
-    return format == File_format::All_pictures || format == File_format::All_files;
-}
-
 void Choose_savable_format()
 {
     if (Is_filter(Main_format)) Choose_format(Main_fileformat);
