@@ -9,6 +9,7 @@
 #include "screen/menu_colors.h"
 #include "screen/skin.h"
 #include "screen/window/window.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
@@ -17,6 +18,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testing::ElementsAre;
 
 class Load_and_save : public testing::Test {
@@ -94,14 +96,10 @@ TEST_F(Load_and_save, A_picture_becomes_one_undo_page_with_all_that_its_file_hol
 
 TEST_F(Load_and_save, Frames_become_layers_of_the_transparent_color_until_the_page_is_full)
 {
-    ASSERT_TRUE(Run_in(folder, "convert -size 2x1 xc:red '(' -size 1x1 xc:lime -duplicate 18 ')' frames.gif"));
-    // Gives every frame the transparent colour 77.
-    std::string bytes = Read_text(folder / "frames.gif");
-    for (std::size_t at = 0; (at = bytes.find("!\xF9\4", at)) != bytes.npos; ++at) {
-        bytes[at + 3] = 1;
-        bytes[at + 6] = 77;
-    }
-    Write_text(folder / "frames.gif", bytes);
+    // On a screen of 2 by 1, frames of one pixel whose transparent colour is 77.
+    std::string bytes = "GIF89a\2\0\1\0\0\0\0"s;
+    for (int frame = 0; frame < 20; ++frame) bytes += "!\xF9\4\1\0\0\x4D\0,\0\0\0\0\1\0\1\0\0\2\2\x44\1\0"s;
+    Write_text(folder / "frames.gif", bytes + ';');
 
     EXPECT_EQ(load("frames.gif"), File_error::None);
     ASSERT_EQ(Main_page().layer_count(), 16);
@@ -134,6 +132,31 @@ TEST_F(Load_and_save, A_broken_file_either_changes_nothing_or_is_a_new_page)
     EXPECT_EQ(Main_page().file_name, "pixels.gif");
     EXPECT_EQ(user.picture_pixel({63, 0}), 63);
     EXPECT_EQ(user.picture_pixel({63, 63}), 0);
+}
+
+TEST_F(Load_and_save, Want_of_memory_changes_neither_the_picture_nor_the_brush_nor_the_file)
+{
+    make_file("big.gif", File_format::Gif, Image_buffer(Size{1000, 1000}));
+    const std::string bytes = Read_text(folder / "big.gif");
+    user.click({5, 5});
+    Machine->largest_allocation = 999999;
+
+    EXPECT_EQ(load("big.gif", Prepare_brush_context), File_error::Out_of_memory);
+    EXPECT_EQ(Brush.size(), (Size{1, 1}));
+
+    load("big.gif");
+    EXPECT_EQ(user.window_title(), "Not enough memory!");
+    user.press(SDLK_RETURN);
+    EXPECT_EQ(result, File_error::Failed);
+
+    Machine->largest_allocation = 65000;  // Too little for the encoder's dictionary.
+    start_saving("big.gif", File_format::Gif);
+    Machine->largest_allocation = SIZE_MAX;
+    EXPECT_EQ(user.window_title(), "Not enough memory!");
+    user.press(SDLK_RETURN);
+    EXPECT_EQ(result, File_error::Failed);
+    EXPECT_TRUE(Read_text(folder / "big.gif") == bytes);
+    EXPECT_THAT(user.painted_points(), ElementsAre(Point{5, 5}));
 }
 
 TEST_F(Load_and_save, A_palette_file_changes_only_the_colors)
