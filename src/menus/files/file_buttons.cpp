@@ -19,7 +19,6 @@
 #include "screen/input.h"
 #include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
-#include "screen/menu/status_bar.h"
 #include "screen/operation_state.h"
 #include "screen/view.h"
 #include "screen/window/message_boxes.h"
@@ -67,7 +66,7 @@ bool Save_file(Load_save_context context, Old_file old_file)
         Main_fileformat = context.format;
         Main_comment = context.comment;
         Main_image_is_modified = false;
-        Print_filename_in_status_bar();
+        Draw_menu();  // For the name in the status bar.
     }
     return true;
 }

@@ -30,7 +30,7 @@ void Print_coordinates();
 /// Prints the colour's number and components.
 void Show_palette_color_tooltip(Color color);
 
-/// Prints the main picture's name at the right end of the line.
+/// Prints the main picture's name at the right end of the line. Marks nothing for update.
 void Print_filename_in_status_bar();
 
 /// Draws whatever the status line says while the pointer rests where it is, over a freshly drawn bar.
