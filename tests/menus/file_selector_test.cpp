@@ -77,6 +77,7 @@ TEST(Saving, A_picture_comes_back_with_its_name_format_and_comment)
     EXPECT_EQ(Main_fileformat, File_format::Png);
     EXPECT_EQ(Main_comment, "At dawn");
     EXPECT_TRUE(user.sees("harbour.png"));
+    EXPECT_TRUE(user.display_is_up_to_date());
 
     user.click({20, 20}).click(Load, Right_button).click_label("Yes");
     EXPECT_THAT(user.painted_points(), ElementsAre(Dot));
@@ -321,6 +322,14 @@ TEST(Quitting, The_program_stays_unless_the_work_is_saved_or_given_up)
     ASSERT_FALSE(user.has_quit());
     Expect_untouched_new_picture();
     EXPECT_TRUE(user.click(Quit).press('d').has_quit());
+}
+
+TEST(Quitting, Work_that_undo_brought_back_after_a_load_is_asked_about)
+{
+    Test_user user;
+    Write_small_picture(user.directory() / "small.img");
+    user.click(Dot).click(Load).fill_in(Name_field, "small.img").click_label("Yes").click(Menu_button_id::Undo);
+    EXPECT_EQ(user.request_quit().window_title(), "Quit ?");
 }
 
 TEST(Quitting, Each_modified_picture_is_asked_about)

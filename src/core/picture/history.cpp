@@ -69,6 +69,8 @@ bool Move_in_history(const Picture_page& destination, void (Page_history::*move)
     };
     if (!Fits_in_memory_or_flash(prepare, place)) return false;
 
+    // Whatever was last saved or loaded, another page is not in that file.
+    if (Main_backups.page_count() > 1) Main_image_is_modified = true;
     (Main_backups.*move)();
     Adopt_main_page();
     Rebuild_main_visible_image();

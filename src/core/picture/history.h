@@ -31,7 +31,8 @@
 /// Gives the current main page another size in place, with every layer blank. It takes no undo step.
 [[nodiscard]] bool Resize_all_layers_blank(Size size);
 
-/// Undo, redo, and dropping the current page for the older one. Each recomposes the picture and ends the modification.
+/// Undo, redo, and dropping the current page for the older one. Each recomposes the picture, marks it as modified if
+/// there is another page to go to, and ends the modification.
 bool Go_back_in_history();
 bool Go_forward_in_history();
 bool Delete_current_history_page();
