@@ -273,6 +273,18 @@ TEST_F(Painting, Smear_drags_along_what_the_previous_stamp_covered)
     EXPECT_THAT(Corner(6, 1), ElementsAre("123126"));
 }
 
+TEST_F(Painting, A_slow_figure_shows_its_progress_ten_times_a_second)
+{
+    // Events are pumped at every eighth point, which takes a millisecond here.
+    for (const std::pair<int, int>& points_and_updates : {std::pair{790, 0}, {1000, 1}}) {
+        Change([&] {
+            const int before = Machine->update_count;
+            Trace_line_permanent({0, 0}, {points_and_updates.first, 0}, 9);
+            EXPECT_EQ(Machine->update_count - before, points_and_updates.second);
+        });
+    }
+}
+
 TEST_F(Painting, An_airbrush_burst_stays_inside_its_disc_and_uses_every_flow)
 {
     Airbrush_mode = false;
