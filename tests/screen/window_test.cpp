@@ -341,6 +341,14 @@ TEST(Message_boxes, A_notice_closes_only_by_its_own_keys)
     EXPECT_TRUE(user.screen_equals_redraw());
 }
 
+TEST(Message_boxes, A_press_that_outlasts_one_box_does_not_swallow_the_first_click_in_the_next)
+{
+    Test_user user;
+    user.run(Warn_not_enough_memory).move_to({0, 0}).hold().press('o').release();
+    user.run(Warn_not_enough_memory).click_label("OK");
+    EXPECT_EQ(Windows_open(), 0);
+}
+
 TEST(Message_boxes, A_confirmation_is_answered_by_keys)
 {
     Test_user user;

@@ -78,7 +78,6 @@ void Close_keyboard_popup()
     const int buttons = Mouse_K;
     Close_top_window();
     Mouse_K = buttons;
-    Input_sticky_control = No_control;
 }
 
 }  // namespace

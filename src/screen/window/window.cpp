@@ -12,6 +12,7 @@
 #include "screen/picture_area.h"
 #include "screen/view.h"
 #include "screen/window/drawing.h"
+#include "screen/window/events.h"
 
 #include <algorithm>
 #include <utility>
@@ -129,6 +130,7 @@ void Close_top_window()
         Restore_saved_background(window.background);
     }
     Mouse_K = No_button;
+    Input_sticky_control = No_control;  // No release will do it, now that the buttons count as up.
     Key = No_key;
 }
 
