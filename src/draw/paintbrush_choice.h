@@ -2,8 +2,10 @@
 
 #include "core/paintbrush.h"
 
+#include <optional>
+
 // Some tools work with a shape of their own, and keep the user's here until they end.
-inline Paintbrush_kind Paintbrush_shape_before_fill = Paintbrush_kind::Round;
+inline std::optional<Paintbrush_kind> Paintbrush_shape_before_fill;  ///< For as long as the fill button is down.
 inline Paintbrush_kind Paintbrush_shape_before_lasso = Paintbrush_kind::Round;
 inline Paintbrush_kind Paintbrush_shape_before_colorpicker = Paintbrush_kind::Round;
 

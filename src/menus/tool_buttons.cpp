@@ -81,18 +81,13 @@ void Relabel_coordinates(bool with_color)
     if (Menu_is_visible && !Mouse_is_in_menu()) Print_coordinate_labels(with_color);
 }
 
-bool Is_fill_tool(Operation_id operation)
-{
-    return operation == Operation_id::Flood_fill || operation == Operation_id::Replace_color;
-}
-
 void Start_fill_tool(Operation_id operation)
 {
     if (Current_operation == operation) return;
 
     const Cursor_lifted lifted;
-    if (!Is_fill_tool(Operation_before_interrupt))
-        Paintbrush_shape_before_fill = std::exchange(Paintbrush_shape, Paintbrush_kind::Point);
+    if (!Paintbrush_shape_before_fill) Paintbrush_shape_before_fill = Paintbrush_shape;
+    Paintbrush_shape = Paintbrush_kind::Point;
     const bool replacing = operation == Operation_id::Replace_color;
     if (replacing || Current_operation == Operation_id::Replace_color) Relabel_coordinates(replacing);
     Begin_operation(operation);
@@ -238,7 +233,7 @@ void Button_Replace()
 
 void Button_Unselect_fill()
 {
-    Paintbrush_shape = Paintbrush_shape_before_fill;
+    Paintbrush_shape = std::exchange(Paintbrush_shape_before_fill, std::nullopt).value_or(Paintbrush_shape);
     if (Current_operation == Operation_id::Replace_color) Relabel_coordinates(false);
 }
 

@@ -98,6 +98,19 @@ TEST(Tool_buttons, Fill_and_replace_give_back_the_paintbrush_and_the_status_bar)
     EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Mono_brush);
 }
 
+TEST(Tool_buttons, The_fill_keeps_the_paintbrush_through_whatever_comes_between)
+{
+    Test_user user;
+    user.click(Id::Fill).press(Shortcut_id::Distort_brush).click(Id::Fill).click(Id::Lines);
+    EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Round);
+
+    user.click(Id::Fill, Right_button).click(Id::Paintbrush, Right_button).click(Id::Fill);
+    EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Point);
+
+    user.press(Shortcut_id::Stretch_brush).click(Id::Brush, Right_button).click(Id::Lines);
+    EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Color_brush);
+}
+
 TEST(Tool_buttons, A_right_click_on_the_lasso_restores_the_brush)
 {
     Test_user user;
