@@ -77,7 +77,7 @@ void Draw_rating(Rect button, Mode_rating rating)
 void Draw_legend_entry(int x, Mode_rating rating, std::string_view meaning)
 {
     const Rect button = Rating_button({x, 170});
-    Window_draw_button(button, "");
+    Window_draw_button(button, "", 0, /*clickable=*/false);
     Draw_rating(button, rating);
     Window_print_label({x + 14, button.y}, meaning);
 }
