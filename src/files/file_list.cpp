@@ -196,8 +196,8 @@ void Clear_quick_search()
 void Center_list_on_item(Window_list& control, int index)
 {
     const Window_scroller& scroller = *control.scroller;
-    index = std::max(0, std::min(index, scroller.element_count - 1));
-    control.first_visible = std::clamp(index - scroller.visible_count / 2 + 1, 0, scroller.last_position());
+    index = std::max(0, std::min(index, scroller.nb_elements - 1));
+    control.first_visible = std::clamp(index - scroller.nb_visibles / 2 + 1, 0, scroller.last_position());
     control.cursor_line = index - control.first_visible;
 }
 

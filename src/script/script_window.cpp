@@ -158,7 +158,7 @@ void Script_window::build()
 void Script_window::show_directory()
 {
     entries_ = List_scripts(Config.Scripts_directory);
-    list_->scroller->element_count = static_cast<int>(entries_.size());
+    list_->scroller->nb_elements = static_cast<int>(entries_.size());
     Center_list_on_item(*list_, Locate_name_in_list(entries_, Last_script_name));
     Window_select_in_list(*list_, list_->selection());
     show_description();

@@ -100,8 +100,8 @@ TEST(File_list, The_quick_search_takes_the_first_longest_match_and_starts_afresh
 TEST(File_list, A_centred_item_keeps_the_list_filled)
 {
     Window_scroller scroller;
-    scroller.element_count = 30;
-    scroller.visible_count = 10;
+    scroller.nb_elements = 30;
+    scroller.nb_visibles = 10;
     Window_list control;
     control.scroller = &scroller;
     for (const auto& [index, first_visible] : {std::pair{4, 0}, {12, 8}, {29, 20}}) {

@@ -182,7 +182,7 @@ TEST(Skins_window, Files_that_are_bad_or_misnamed_or_gone_change_nothing)
         Write_text(Skin_path(name), "no picture");
     }
     user.click(Settings, Right_button);
-    EXPECT_EQ(Top_window().scrollers.front().element_count, 2);
+    EXPECT_EQ(Top_window().scrollers.front().nb_elements, 2);
     EXPECT_EQ(Top_window().dropdowns.back().choices.size(), 2U);
     user.click_label("skin_x").wait(600);
     EXPECT_EQ(user.window_title(), "Error!");

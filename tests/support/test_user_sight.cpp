@@ -150,7 +150,7 @@ std::string Test_user::text_in_window(Point units, int length) const
 
 std::string Test_user::window_title() const
 {
-    if (Windows_open() == 0 || !Top_window().titled) return {};
+    if (Windows_open() == 0 || !Top_window().draggable) return {};
 
     // A title is centred, so its cells lie one way when its length is even and another when it is odd.
     const int width = Top_window().size.width;

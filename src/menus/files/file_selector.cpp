@@ -214,7 +214,7 @@ private:
     /// Draws the list, and puts the entry under the cursor into the name field.
     void follow_list_cursor()
     {
-        scroller_->element_count = count();
+        scroller_->nb_elements = count();
         Window_move_scroller(*scroller_, Main_fileselector_position);
         Window_fill_rectangle(List_area, MC_Black);
         for (int line = 0; line < std::min(File_list_lines, count() - Main_fileselector_position); ++line) {

@@ -102,7 +102,7 @@ void Help_window::show_chapter(int chapter)
 {
     Current_help_section = chapter;
     lines_ = Read_help_chapter(chapter);
-    scroller_->element_count = line_count();
+    scroller_->nb_elements = line_count();
     scroll_to(0);
 }
 

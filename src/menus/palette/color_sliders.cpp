@@ -76,7 +76,7 @@ void Color_sliders::reset(const Palette& palette, Selection colors)
     const std::string_view labels = Palette_view_is_RGB ? "RGB" : "HSL";
     for (int channel = 0; channel < Channel_count; ++channel) {
         Window_print_label({Slider_x(channel) + 1, 68}, labels.substr(channel, 1));
-        sliders_[channel]->element_count = colors.is_single() ? Level_count() : 2 * Top_level() + 1;
+        sliders_[channel]->nb_elements = colors.is_single() ? Level_count() : 2 * Top_level() + 1;
         Window_move_scroller(*sliders_[channel],
                              Top_level() - (colors.is_single() ? Level_of_value(values[channel]) : 0));
     }

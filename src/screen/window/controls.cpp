@@ -21,7 +21,7 @@ template <typename Control>
 Control& Add_control(std::list<Control>& controls, Rect area)
 {
     Control& control = controls.emplace_front();
-    control.number = ++Top_window().control_count;
+    control.number = ++Top_window().nb_controls;
     control.area = area;
     return control;
 }
@@ -49,12 +49,12 @@ Point Palette_mark_origin(int color)
     return Palette_grid_cell(grid, static_cast<Color>(color)).origin() - Point{Grid_mark_width, 0};
 }
 
-Window_scroller& Add_scroller(Rect area, bool is_horizontal, int element_count, int visible_count, int position)
+Window_scroller& Add_scroller(Rect area, bool is_horizontal, int nb_elements, int nb_visibles, int position)
 {
     Window_scroller& scroller = Add_control(Top_window().scrollers, area);
     scroller.is_horizontal = is_horizontal;
-    scroller.element_count = element_count;
-    scroller.visible_count = visible_count;
+    scroller.nb_elements = nb_elements;
+    scroller.nb_visibles = nb_visibles;
     scroller.position = std::clamp(position, 0, scroller.last_position());
     Window_draw_scroller_frame(scroller);
     return scroller;
@@ -207,7 +207,7 @@ void Paint_color_tag_cell(Color color, Color paint)
 
 int Window_scroller::cursor_length() const
 {
-    return last_position() > 0 ? std::max(1, track_length() * visible_count / element_count) : track_length();
+    return last_position() > 0 ? std::max(1, track_length() * nb_visibles / nb_elements) : track_length();
 }
 
 Rect Window_scroller::stretch(int start, int extent) const
@@ -216,15 +216,14 @@ Rect Window_scroller::stretch(int start, int extent) const
                          : Rect{area.x, area.y + start, area.width, extent};
 }
 
-Window_scroller& Window_add_horizontal_scroller(Point at, int length, int element_count, int visible_count,
-                                                int position)
+Window_scroller& Window_add_horizontal_scroller(Point at, int length, int nb_elements, int nb_visibles, int position)
 {
-    return Add_scroller(Rect_at(at, {length, Window_scroller::Breadth}), true, element_count, visible_count, position);
+    return Add_scroller(Rect_at(at, {length, Window_scroller::Breadth}), true, nb_elements, nb_visibles, position);
 }
 
-Window_scroller& Window_add_vertical_scroller(Point at, int length, int element_count, int visible_count, int position)
+Window_scroller& Window_add_vertical_scroller(Point at, int length, int nb_elements, int nb_visibles, int position)
 {
-    return Add_scroller(Rect_at(at, {Window_scroller::Breadth, length}), false, element_count, visible_count, position);
+    return Add_scroller(Rect_at(at, {Window_scroller::Breadth, length}), false, nb_elements, nb_visibles, position);
 }
 
 void Window_draw_scroller_frame(const Window_scroller& scroller)
@@ -278,13 +277,13 @@ void Window_print_dropdown_label(const Window_dropdown& dropdown, std::string_vi
 }
 
 Window_list& Window_add_list(Window_hotspot& entry_zone, Window_scroller& scroller, List_line_painter draw_line,
-                             const Color& filler)
+                             const Color& filler_color)
 {
     Window_list& list = Add_control(Top_window().lists, entry_zone.area);
     list.entry_zone = &entry_zone;
     list.scroller = &scroller;
     list.draw_line = std::move(draw_line);
-    list.filler = &filler;
+    list.filler_color = &filler_color;
     return list;
 }
 
@@ -300,15 +299,15 @@ void Window_redraw_list(const Window_list& list)
     const int filled = list.filled_lines();
     for (int line = filled - 1; line >= 0; --line) Window_redraw_list_line(list, line);
     Window_fill_rectangle({list.area.x, list.area.y + Glyph_side * filled, list.area.width,
-                           Glyph_side * (list.scroller->visible_count - filled)},
-                          *list.filler);
+                           Glyph_side * (list.scroller->nb_visibles - filled)},
+                          *list.filler_color);
 }
 
 void Window_select_in_list(Window_list& list, int index)
 {
     Window_scroller& scroller = *list.scroller;
-    index = std::max(0, std::min(index, scroller.element_count - 1));
-    Window_move_scroller(scroller, std::clamp(list.first_visible, index - scroller.visible_count + 1, index));
+    index = std::max(0, std::min(index, scroller.nb_elements - 1));
+    Window_move_scroller(scroller, std::clamp(list.first_visible, index - scroller.nb_visibles + 1, index));
     list.first_visible = scroller.position;
     list.cursor_line = index - list.first_visible;
     Window_redraw_list(list);

@@ -87,12 +87,12 @@ struct Window_scroller : Window_control {
     static constexpr int Track_start = Breadth + 1;
 
     bool is_horizontal = false;
-    int element_count = 0;
-    int visible_count = 0;
+    int nb_elements = 0;
+    int nb_visibles = 0;
     int position = 0;  ///< The first visible element.
 
     int length() const { return is_horizontal ? area.width : area.height; }
-    int last_position() const { return std::max(0, element_count - visible_count); }
+    int last_position() const { return std::max(0, nb_elements - nb_visibles); }
 
     /// The length of the cursor that slides in the track.
     int cursor_length() const;
@@ -106,9 +106,8 @@ struct Window_scroller : Window_control {
 };
 
 /// `length` is above 25. A position out of range is brought into it.
-Window_scroller& Window_add_horizontal_scroller(Point at, int length, int element_count, int visible_count,
-                                                int position);
-Window_scroller& Window_add_vertical_scroller(Point at, int length, int element_count, int visible_count, int position);
+Window_scroller& Window_add_horizontal_scroller(Point at, int length, int nb_elements, int nb_visibles, int position);
+Window_scroller& Window_add_vertical_scroller(Point at, int length, int nb_elements, int nb_visibles, int position);
 
 void Window_draw_scroller_frame(const Window_scroller& scroller);
 void Window_draw_scroller_cursor(const Window_scroller& scroller);
@@ -154,23 +153,23 @@ struct Window_list : Window_control {
     Window_hotspot* entry_zone = nullptr;
     Window_scroller* scroller = nullptr;  ///< Holds the number of elements and the number of lines.
     List_line_painter draw_line;
-    const Color* filler = nullptr;  ///< The interface colour of the lines that have no element.
+    const Color* filler_color = nullptr;  ///< The interface colour of the lines that have no element.
     int first_visible = 0;
     int cursor_line = 0;  ///< The selected element, counted from `first_visible`; it may be out of sight.
 
     int selection() const { return first_visible + cursor_line; }
     /// How many lines show an element.
-    int filled_lines() const { return std::clamp(scroller->element_count - first_visible, 0, scroller->visible_count); }
+    int filled_lines() const { return std::clamp(scroller->nb_elements - first_visible, 0, scroller->nb_visibles); }
 };
 
-/// Draws nothing. `filler` is one of the `MC_` colours, and is followed when that changes.
+/// Draws nothing. `filler_color` is one of the `MC_` colours, and is followed when that changes.
 Window_list& Window_add_list(Window_hotspot& entry_zone, Window_scroller& scroller, List_line_painter draw_line,
-                             const Color& filler);
+                             const Color& filler_color);
 
 void Window_redraw_list(const Window_list& list);
 /// Draws nothing for a line that is out of sight or has no element.
 void Window_redraw_list_line(const Window_list& list, int line);
 
 /// Selects an element, scrolls no further than it takes to show it, and draws the list and its scroller.
-/// Also the call to make after a change of the scroller's `element_count`.
+/// Also the call to make after a change of the scroller's `nb_elements`.
 void Window_select_in_list(Window_list& list, int index);

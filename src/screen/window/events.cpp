@@ -83,8 +83,8 @@ int Position_under_mouse(const Window_scroller& scroller)
 {
     if (scroller.last_position() == 0) return 0;
     const Point offset = Mouse_in_window() - scroller.track().origin();
-    const int count = scroller.element_count;
-    const int half_cursor = scroller.track_length() * (scroller.visible_count - 1) / count / 2;
+    const int count = scroller.nb_elements;
+    const int half_cursor = scroller.track_length() * (scroller.nb_visibles - 1) / count / 2;
     const int range = scroller.cursor_length() > 1 ? count : count - 1;
     return ((scroller.is_horizontal ? offset.x : offset.y) - half_cursor) * range / (scroller.track_length() - 1);
 }
@@ -104,7 +104,7 @@ std::optional<int> Press_scroller(Window_scroller& scroller)
     return std::nullopt;
 }
 
-int Press_dropdown(const Window_dropdown& dropdown)
+int Dropdown_handle_click(const Window_dropdown& dropdown)
 {
     Window_record& window = Top_window();
     window.result_value = No_choice;
@@ -192,7 +192,7 @@ int Window_poll_controls()
     if (Mouse_K != No_button) {
         if (!window.screen_area().contains(Mouse_position())) return Press_outside();
         const bool grabs_title =
-            window.titled && Input_sticky_control == No_control && Mouse_in_window().y < Title_bar_height;
+            window.draggable && Input_sticky_control == No_control && Mouse_in_window().y < Title_bar_height;
         if (!grabs_title) return Follow_press_in_lists(Window_find_clicked_control(), buttons_before == No_button);
         Window_drag_move();
     }
@@ -226,7 +226,7 @@ int Window_find_clicked_control()
         if (Claim_press(hotspot.number, hotspot.area)) return hotspot.number;
     }
     for (const Window_dropdown& dropdown : window.dropdowns) {
-        if (Claim_press(dropdown.number, dropdown.area)) return Press_dropdown(dropdown);
+        if (Claim_press(dropdown.number, dropdown.area)) return Dropdown_handle_click(dropdown);
     }
     return No_control;
 }

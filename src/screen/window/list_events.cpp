@@ -66,8 +66,8 @@ int Click_line(Window_list& list, bool is_new_press)
 /// Nothing for a key that has nowhere to go.
 std::optional<List_view> View_after_key(const Window_list& list, Key_code key)
 {
-    const int count = list.scroller->element_count;
-    const int lines = list.scroller->visible_count;
+    const int count = list.scroller->nb_elements;
+    const int lines = list.scroller->nb_visibles;
     const int first = list.first_visible;
     const int cursor = list.cursor_line;
     const auto down_to = [&](int line) {

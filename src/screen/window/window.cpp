@@ -47,7 +47,7 @@ void Resume_main_screen()
     Draw_menu();
 }
 
-void Push_window(Point position, Size size, bool titled)
+void Push_window(Point position, Size size, bool draggable)
 {
     // The cursor must go while it still looks as it did when it was drawn, and an open window changes that.
     const bool cursor_was_drawn = Cursor_is_drawn;
@@ -56,7 +56,7 @@ void Push_window(Point position, Size size, bool titled)
     Window_record& window = Window_stack.emplace_back();
     window.position = position;
     window.size = size;
-    window.titled = titled;
+    window.draggable = draggable;
     window.cursor_was_drawn = cursor_was_drawn;
     window.cursor_shape_before = std::exchange(Cursor_shape, Cursor_kind::Arrow);
     window.background = Save_background(window.screen_area());
@@ -125,7 +125,7 @@ void Close_top_window()
     Cursor_shape = window.cursor_shape_before;
     if (Window_stack.empty()) {
         Resume_main_screen();
-        if (window.titled) Allow_colorcycling = true;
+        if (window.draggable) Allow_colorcycling = true;
     } else {
         Restore_saved_background(window.background);
     }

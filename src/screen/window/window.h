@@ -29,14 +29,14 @@ void Restore_saved_background(const Saved_screen& saved);
 constexpr int Title_bar_height = 12;
 
 struct Window_record {
-    Point position;  ///< In screen pixels; negative when the window is larger than the screen.
-    Size size;       ///< In window units.
-    bool titled = false;
+    Point position;                 ///< In screen pixels; negative when the window is larger than the screen.
+    Size size;                      ///< In window units.
+    bool draggable = false;         ///< A titled window is, a popup is not.
     bool cursor_was_drawn = false;  ///< When the window opened, like the next one.
     Cursor_kind cursor_shape_before = Cursor_kind::Arrow;
     Saved_screen background;
 
-    int control_count = 0;
+    int nb_controls = 0;
     std::list<Window_button> buttons;  ///< Newest first, like the other kinds.
     std::list<Window_palette_grid> palette_grids;
     std::list<Window_scroller> scrollers;
