@@ -60,6 +60,12 @@ Gradient_range& Current_range()
     return (*Main_page().gradients)[Current_gradient];
 }
 
+/// The colours cycle only until the speed scroller is let go.
+void Stop_cycling_on_release()
+{
+    if (Mouse_K == No_button && std::exchange(Allow_colorcycling, false)) Send_palette_to_screen(Main_palette);
+}
+
 /// Edits the picture's ranges in place, where the preview and the colour cycling read them.
 class Gradation_window {
 public:
@@ -75,11 +81,9 @@ private:
     void choose_range(int range) const;
     void choose_colors(int control);
     void answer_key();
-    void follow_mouse_buttons();
 
     bool cycling_ = Cycling_mode;
     Selection colors_{Current_range().inverse ? Current_range().last : Current_range().first};
-    bool button_was_down_ = false;  ///< Before the last poll.
 
     const Window_palette_grid* grid_ = nullptr;
     Window_scroller* range_scroller_ = nullptr;
@@ -99,7 +103,7 @@ bool Gradation_window::run()
         Run_dialog({.help = {Menu_button_id::Gradient_rectangle},
                     .own_shortcut = Button_shortcut(Menu_button_id::Gradient_rectangle, Right_button),
                     .handler = handler,
-                    .on_idle = [this] { follow_mouse_buttons(); }});
+                    .on_idle = Stop_cycling_on_release});
     Cycling_mode = cycling_;
     return confirmed;
 }
@@ -184,7 +188,7 @@ void Gradation_window::choose_colors(int control)
     const std::optional<Picked_color> picked = Color_pointed_out(control, *grid_);
     if (!picked) return;
 
-    if (!button_was_down_) {
+    if (!Top_window().dragging) {
         colors_ = {picked->color};
     } else if (std::exchange(colors_.end, picked->color) == picked->color) {
         return;
@@ -203,13 +207,6 @@ void Gradation_window::answer_key()
     } else if (Key_matches_shortcut(Key, Shortcut_id::Toggle_color_cycling)) {
         toggle_cycling();
     }
-}
-
-/// The colours cycle only until the speed scroller is let go.
-void Gradation_window::follow_mouse_buttons()
-{
-    button_was_down_ = Mouse_K != No_button;
-    if (!button_was_down_ && std::exchange(Allow_colorcycling, false)) Send_palette_to_screen(Main_palette);
 }
 
 }  // namespace

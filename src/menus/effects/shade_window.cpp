@@ -2,22 +2,20 @@
 
 #include "core/arithmetic.h"
 #include "core/picture/pictures.h"
-#include "core/scoped.h"
 #include "core/text.h"
 #include "draw/effects.h"
 #include "menus/dialog.h"
 #include "menus/effects/shade_cells.h"
 #include "menus/effects/shade_overflow.h"
-#include "screen/cursor.h"
 #include "screen/display/backend.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
 #include "screen/menu/palette_strip.h"
 #include "screen/menu_colors.h"
-#include "screen/view.h"
 #include "screen/window/color_pick.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,17 +36,11 @@ std::optional<int> Cell_under_mouse()
 /// Waits for a left click on a cell; nothing after a right click or the cancel key.
 std::optional<int> Pick_shade_cell()
 {
-    const Scoped_value shape(Cursor_shape, Cursor_kind::Drawing);
-    const Scoped_value cursor_hidden(Cursor_hidden, false);
-    const Scoped_value magnifier(Main_magnifier_mode, false);
-    const Cursor_shown shown;
-
     std::optional<int> cell;
-    do {
-        Poll_input();
-        if (Mouse_K == Left_button) cell = Cell_under_mouse();
-    } while (!cell && Mouse_K != Right_button && Key != Platform_cancel_key);
-    Key = No_key;
+    Window_wait_for_pick([&] {
+        cell = Cell_under_mouse();
+        return cell.has_value();
+    });
     Ignore_rest_of_press();
     return cell;
 }
@@ -102,7 +94,6 @@ public:
         return Run_dialog({.help = {Menu_button_id::Effects, "SHADE"},
                            .own_shortcut = Shortcut_id::Shade_menu,
                            .handler = [this](int control) { answer(control); },
-                           .on_idle = [this] { dragging_ = Mouse_K != No_button; },
                            .on_confirm = [this] { apply(); }});
     }
 
@@ -135,7 +126,6 @@ private:
     Shade_cells undo_copy_ = cells();
     Selection colors_{Fore_color};
     Selection selection_;
-    bool dragging_ = false;  ///< A mouse button was already down before the last poll.
 
     const Window_palette_grid* grid_ = nullptr;
     Window_hotspot* step_field_ = nullptr;
@@ -152,7 +142,8 @@ void Shade_window::build()
     };
     Window_add_hotspot(Cells_area).action = [this] {
         const std::optional<int> cell = Cell_under_mouse();
-        if (cell && Top_window().pointer_changed) select_cells({dragging_ ? selection_.anchor : *cell, *cell});
+        if (!cell || !Top_window().pointer_changed) return;
+        select_cells({Top_window().dragging ? selection_.anchor : *cell, *cell});
     };
     Add_cancel_button({207, 17, 51, 14});
     Add_ok_button({261, 17, 43, 14}).action = [this] {
@@ -246,7 +237,7 @@ void Shade_window::show_shade()
 void Shade_window::answer(int control)
 {
     if (const std::optional<Picked_color> picked = Color_pointed_out(control, *grid_)) {
-        colors_ = {dragging_ && control != No_control ? colors_.anchor : picked->color, picked->color};
+        colors_ = {Top_window().dragging ? colors_.anchor : picked->color, picked->color};
         show_colors();
     } else if (Mouse_K == No_button) {
         answer_key();

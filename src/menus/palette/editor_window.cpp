@@ -130,7 +130,6 @@ private:
     bool picture_step_taken_ = false;
     Color_counts usage_{};
     Selection selection_{Fore_color};  ///< Its anchor is always the fore colour.
-    bool dragging_ = false;            ///< A mouse button was already down before the last poll.
 
     const Window_palette_grid* grid_ = nullptr;
     Color_sliders sliders_;
@@ -145,7 +144,6 @@ void Palette_editor::run()
     const bool confirmed = Run_dialog({.help = {Menu_button_id::Palette_editor},
                                        .own_shortcut = Button_shortcut(Menu_button_id::Palette_editor),
                                        .handler = [this](int control) { answer(control); },
-                                       .on_idle = [this] { dragging_ = Mouse_K != No_button; },
                                        .on_confirm = [this] { confirm(); }});
     Release_menu_button(Menu_button_id::Palette_editor);
     Scroll_palette_to_fore_color();
@@ -317,7 +315,7 @@ void Palette_editor::select(Selection colors)
 
 void Palette_editor::point_at(Picked_color picked)
 {
-    const Selection colors{dragging_ ? selection_.anchor : picked.color, picked.color};
+    const Selection colors{Top_window().dragging ? selection_.anchor : picked.color, picked.color};
     if (picked.button == Right_button) {
         offer_clipboard(picked.color);
     } else if (colors != selection_) {

@@ -89,7 +89,7 @@ std::optional<Picked_color> Window_pick_color_on_picture()
     return picked;
 }
 
-std::optional<Color> Window_pick_palette_color(const Window_palette_grid& grid)
+bool Window_wait_for_pick(const std::function<bool()>& take)
 {
     const Cursor_lifted lifted;
     const Scoped_value shape(Cursor_shape, Cursor_kind::Drawing);
@@ -99,15 +99,23 @@ std::optional<Color> Window_pick_palette_color(const Window_palette_grid& grid)
 
     while (true) {
         Poll_input();
-        if (Mouse_K == Left_button) {
-            if (const std::optional<Color> color = Palette_grid_color_at(grid, Mouse_in_window())) return color;
-            if (!Top_window().screen_area().contains(Mouse_position())) return Color_under_mouse();
-        }
+        if (Mouse_K == Left_button && take()) return true;
         if (Mouse_K == Right_button || Key == Platform_cancel_key) {
             Key = No_key;
-            return std::nullopt;
+            return false;
         }
     }
+}
+
+std::optional<Color> Window_pick_palette_color(const Window_palette_grid& grid)
+{
+    std::optional<Color> color;
+    Window_wait_for_pick([&] {
+        const bool in_window = Top_window().screen_area().contains(Mouse_position());
+        color = in_window ? Palette_grid_color_at(grid, Mouse_in_window()) : Color_under_mouse();
+        return color.has_value();
+    });
+    return color;
 }
 
 bool Is_color_pick_key(Key_code key)

@@ -3,9 +3,10 @@
 #include "core/color/palette.h"
 #include "screen/window/controls.h"
 
+#include <functional>
 #include <optional>
 
-// Picking a colour while a window is open. Both picks return with the mouse button still held,
+// Picking a colour while a window is open. The picks return with the mouse button still held,
 // and leave the mouse cursor as they found it.
 
 struct Picked_color {
@@ -15,6 +16,10 @@ struct Picked_color {
 
 /// Hides the windows until a colour of the screen is clicked; nothing after the cancel key.
 std::optional<Picked_color> Window_pick_color_on_picture();
+
+/// Shows the drawing cursor until the left button is down at a place that `take` accepts.
+/// False after a right click or the cancel key.
+bool Window_wait_for_pick(const std::function<bool()>& take);
 
 /// Waits for a left click on the grid or outside the window; nothing after a right click or the cancel key.
 std::optional<Color> Window_pick_palette_color(const Window_palette_grid& grid);

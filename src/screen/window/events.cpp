@@ -188,6 +188,7 @@ int Window_poll_controls()
     const int buttons_before = Mouse_K;
     Poll_input();
     window.pointer_changed = Mouse_position() != position_before || Mouse_K != buttons_before;
+    window.dragging = buttons_before != No_button && Mouse_K != No_button;
 
     if (Mouse_K != No_button) {
         if (!window.screen_area().contains(Mouse_position())) return Press_outside();

@@ -52,6 +52,7 @@ struct Window_record {
     /// the choice of a dropdown (or `No_choice`).
     int result_value = 0;
     bool pointer_changed = false;  ///< The last poll moved the pointer, or changed the mouse buttons.
+    bool dragging = false;         ///< A mouse button was held both before and after the last poll.
 
     std::optional<bool> answer;  ///< Set by `End_dialog`.
 
