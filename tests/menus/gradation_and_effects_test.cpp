@@ -19,11 +19,6 @@
 
 namespace {
 
-Point Cell_of(Color color)
-{
-    return Window_to_screen(Palette_grid_cell(Top_window().palette_grids.front().area.origin(), color).origin());
-}
-
 Gradient_table& Ranges()
 {
     return *Main_page().gradients;
@@ -39,11 +34,11 @@ TEST(Gradation_window, Edits_the_chosen_range_and_shows_it)
     Test_user user;
     Ranges() = {};
     user.run([] { Plot_pixel_in_layer_and_screen(30, 30, 90, true); });
-    Open_gradation(user).press(Wheel_up_key).drag_through({Cell_of(40), Cell_of(50), Cell_of(10)});
+    Open_gradation(user).press(Wheel_up_key).drag_colors({40, 50, 10});
     EXPECT_EQ(user.screen_pixel(user.position_in_window({8, 130})), 10);
     EXPECT_EQ(user.screen_pixel(user.position_in_window({115, 130})), 40);
 
-    user.press(Wheel_down_key).click(Cell_of(7)).press(SDLK_TAB).press(Shift_modifier | SDLK_TAB);
+    user.press(Wheel_down_key).click_color(7).press(SDLK_TAB).press(Shift_modifier | SDLK_TAB);
     user.drag(user.position_in_window({36, 50}), user.position_in_window({36, 140}));
     user.press(Wheel_down_key).click({30, 30});
     user.press(Wheel_down_key).press(',').drag({30, 30}, {31, 31});
@@ -64,7 +59,7 @@ TEST(Gradation_window, Cancel_keeps_only_the_cycling_switch_and_leaves_the_tool_
     const Gradient_table before = Ranges();
     Current_gradient = 14;
     user.click(Menu_button_id::Gradient_rectangle);
-    Open_gradation(user).click(Cell_of(3)).press(Wheel_down_key).press(Wheel_down_key).press(SDLK_TAB);
+    Open_gradation(user).click_color(3).press(Wheel_down_key).press(Wheel_down_key).press(SDLK_TAB);
     EXPECT_EQ(Current_gradient, 15);
     user.press(Shortcut_id::Toggle_color_cycling).press(Platform_cancel_key);
 

@@ -34,11 +34,6 @@ std::vector<int> Tagged(const Color_tags& tags)
 }
 
 /// Where the grid of the top window shows the colour.
-Point Cell_of(Color color)
-{
-    return Window_to_screen(Palette_grid_cell(Top_window().palette_grids.front().area.origin(), color).origin());
-}
-
 Key_code Key_of(Shortcut_id id)
 {
     return Locate_shortcut_slot(id)[0];
@@ -49,7 +44,7 @@ TEST(Color_tag_window, Colours_are_tagged_on_the_grid_outside_the_window_and_und
     Test_user user;
     Stencil.fill(true);
     user.run(Open_stencil_menu);
-    const Point hidden = Cell_of(200);
+    const Point hidden = user.position_of_color(200);
     user.press(Platform_cancel_key);
     user.run([&] {
         Plot_pixel_in_layer_and_screen(30, 30, 90, true);
@@ -57,10 +52,10 @@ TEST(Color_tag_window, Colours_are_tagged_on_the_grid_outside_the_window_and_und
     });
 
     user.run(Open_stencil_menu).press('c');
-    user.drag_through({Cell_of(1), Cell_of(2), Cell_of(18)}).click(Cell_of(2), Right_button);
-    user.click({30, 30}).press(',').drag(hidden, Cell_of(201));
-    EXPECT_EQ(user.screen_pixel(Cell_of(18) - Point{1, 0}), MC_Black);
-    EXPECT_EQ(user.screen_pixel(Cell_of(2) - Point{1, 0}), MC_Light);
+    user.drag_colors({1, 2, 18}).click_color(2, Right_button);
+    user.click({30, 30}).press(',').drag(hidden, user.position_of_color(201));
+    EXPECT_EQ(user.screen_pixel(user.position_of_color(18) - Point{1, 0}), MC_Black);
+    EXPECT_EQ(user.screen_pixel(user.position_of_color(2) - Point{1, 0}), MC_Light);
 
     user.press(Key_of(Shortcut_id::Stencil_menu));
     EXPECT_THAT(Tagged(Stencil), ElementsAre(1, 18, 90, 91));
@@ -181,16 +176,16 @@ TEST(Spray_window, Only_the_initial_flow_survives_cancel)
     constexpr Point arrow_down{183, 130};
     Test_user user;
     user.click(Menu_button_id::Airbrush, Right_button).fill_in(Initial_flow_field, "60").fill_in(Size_field, "9");
-    user.press(SDLK_TAB).click(Cell_of(9)).press(Platform_cancel_key);
+    user.press(SDLK_TAB).click_color(9).press(Platform_cancel_key);
     EXPECT_THAT((std::array<int, 3>{Airbrush_mode, Airbrush_size, Airbrush_multi_flow[9]}), ElementsAre(1, 31, 0));
     EXPECT_EQ(Current_operation, Operation_id::Airbrush);
 
     user.click(Menu_button_id::Airbrush, Right_button).press(SDLK_TAB);
     user.fill_in(Size_field, "300").fill_in(Delay_field, "").fill_in(Mono_flow_field, "0");
-    user.click(Cell_of(5)).click(Cell_of(6)).click(Cell_of(6), Right_button);
-    user.click(Cell_of(7)).click_in_window(arrow_down).click(Cell_of(7));
+    user.click_color(5).click_color(6).click_color(6, Right_button);
+    user.click_color(7).click_in_window(arrow_down).click_color(7);
     EXPECT_EQ(user.text_in_window({196, 130}, 2), "48");
-    EXPECT_EQ(user.screen_pixel(Cell_of(7) - Point{1, 0}), MC_White);
+    EXPECT_EQ(user.screen_pixel(user.position_of_color(7) - Point{1, 0}), MC_White);
 
     user.press(Key_of(Button_shortcut(Menu_button_id::Airbrush, Right_button)));
     EXPECT_THAT((std::array<int, 4>{Airbrush_mode, Airbrush_size, Airbrush_delay, Airbrush_mono_flow}),

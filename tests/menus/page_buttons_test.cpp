@@ -153,8 +153,7 @@ TEST(Copy_to_spare, Some_colours_or_a_remap_keep_the_look_of_the_rest)
 
     Main_palette[200] = Main_palette[201] = Odd_color;
     Copy_to_spare(user, "Some colors only");
-    const Rect cell = Palette_grid_cell(Top_window().palette_grids.front().area.origin(), 201);
-    user.click_in_window(cell.origin() + Point{2, 2}, Right_button).click_label("OK");
+    user.click_color(201, Right_button).click_label("OK");
     EXPECT_EQ(Spare_palette[200], Odd_color);
     EXPECT_EQ(Spare_palette[201], original[201]);
 }

@@ -184,11 +184,6 @@ TEST(Palette_operations, Safety_colours_take_the_least_used_entries_and_keep_cle
 
 enum Control { Reduce = 11, Sort = 23, Hex = 24 };
 
-Point Cell(Color color)
-{
-    return Window_to_screen(Palette_grid_cell({5, 79}, color).origin());
-}
-
 /// Colours 40 to 44 on 1 to 5 pixels in the top rows, which the editor leaves in sight.
 void Paint_sample()
 {
@@ -209,12 +204,12 @@ TEST(Palette_editor, OK_is_one_undo_step_and_Cancel_none)
     Test_user user;
     const Palette before = Main_palette;
     user.press('p').click_label("OK");
-    user.press('p').drag(Cell(0), Cell(255)).click_label("Neg").click_label("Cancel");
+    user.press('p').drag_colors({0, 255}).click_label("Neg").click_label("Cancel");
     EXPECT_EQ(Main_palette, before);
     EXPECT_EQ(Main_backups.page_count(), 1);
     EXPECT_TRUE(user.screen_equals_redraw());
 
-    user.press('p').drag(Cell(21), Cell(20)).fill_in(Hex, "a0f").fill_in(Hex, "12345");
+    user.press('p').drag_colors({21, 20}).fill_in(Hex, "a0f").fill_in(Hex, "12345");
     user.click_label("Neg").click_label("Gray").press('u').press('u').press('u');
     EXPECT_TRUE(user.display_is_up_to_date());
     user.press('p');
@@ -233,16 +228,16 @@ TEST(Palette_editor, Sliders_set_one_colour_and_shift_a_range_from_where_it_was)
     Main_palette[21] = {100, 10, 10};
     Main_palette[22] = Main_palette[23] = Gray(50);
     const Point red_top = {188, 91};
-    user.press('p').click(Cell(22)).click_in_window(red_top);
-    user.drag(Cell(20), Cell(21)).click_in_window(red_top).press('u');
+    user.press('p').click_color(22).click_in_window(red_top);
+    user.drag_colors({20, 21}).click_in_window(red_top).press('u');
     for (int step = 0; step < 8; ++step) user.press(SDLK_KP_PLUS);
     for (int step = 0; step < 6; ++step) user.press(SDLK_KP_MINUS);
-    user.click(Cell(23)).press('h').press(SDLK_KP_PLUS).click_in_window({242, 84}).press('p');
+    user.click_color(23).press('h').press(SDLK_KP_PLUS).click_in_window({242, 84}).press('p');
     EXPECT_THAT(Slice(Main_palette, 20, 4),
                 ElementsAre(Rgb{252, 12, 12}, Rgb{102, 12, 12}, Rgb{255, 50, 50}, Gray(51)));
 
     Choose_RGB_levels(4);
-    user.press('p').press('h').click(Cell(22)).press(SDLK_KP_PLUS).press('p');
+    user.press('p').press('h').click_color(22).press(SDLK_KP_PLUS).press('p');
     EXPECT_EQ(Main_palette[22], (Rgb{255, 85, 85}));
 }
 
@@ -250,12 +245,15 @@ TEST(Palette_editor, Colours_go_to_a_picked_place_as_far_as_they_fit)
 {
     Test_user user;
     const Palette before = Main_palette;
-    user.press('p').drag(Cell(40), Cell(43)).press(Ctrl_modifier | 'c');
-    user.click_label("Swap").press(Platform_cancel_key).click_label("Swap").click(Cell(42));
-    user.click_label("Copy").click(Cell(254));
+    user.press('p').drag_colors({40, 43}).press(Ctrl_modifier | 'c');
+    user.click_label("Swap").press(Platform_cancel_key).click_label("Swap").click_color(42);
+    user.click_label("Copy").click_color(254);
     EXPECT_EQ(user.text_in_window({111, 69}, 3), "254");
-    user.click(Cell(100)).click_label("Merge").click(Cell(102));
-    user.click(Cell(60)).drag(Cell(60), Cell(60) + Point{10, -5}, Right_button).click(Cell(7), Right_button).press('p');
+    user.click_color(100).click_label("Merge").click_color(102);
+    user.click_color(60)
+        .drag(user.position_of_color(60), user.position_of_color(60) + Point{10, -5}, Right_button)
+        .click_color(7, Right_button)
+        .press('p');
 
     EXPECT_THAT(Slice(Main_palette, 40, 4), ElementsAre(before[44], before[45], before[40], before[41]));
     EXPECT_EQ(Slice(Main_palette, 254, 2), Slice(before, 40, 2));
@@ -270,8 +268,12 @@ TEST(Palette_editor, Remapping_keeps_the_look_of_the_picture_and_Cancel_brings_i
     Paint_sample();
     user.click(Menu_button_id::Layer_add).click({8, 8});
     const std::function<void()> operations[] = {
-        [&] { user.drag(Cell(40), Cell(42)).click_label("X-Swap").click(Cell(0)); },
-        [&] { user.drag(Cell(0), Cell(60)).click_label("X-Invert").press('u'); },
+        [&] {
+            user.drag_colors({40, 42}).click_label("X-Swap").click_color(0);
+        },
+        [&] {
+            user.drag_colors({0, 60}).click_label("X-Invert").press('u');
+        },
         [&] { user.choose(Sort, "Hue/Light").choose(Sort, "Lightness"); },
         [&] { user.choose(Reduce, "to uniques").press(SDLK_BACKSPACE); },
     };
@@ -317,9 +319,9 @@ TEST(Histogram_window, Has_a_bar_for_each_colour_and_selects_the_one_that_is_cli
 {
     Test_user user;
     Paint_sample();
-    user.press('p').drag(Cell(50), Cell(60)).click_label("Histo");
+    user.press('p').drag_colors({50, 60}).click_label("Histo");
     EXPECT_TRUE(user.sees("All these colors are unused!"));
-    user.click_label("OK").drag(Cell(40), Cell(44)).click_label("Histo");
+    user.click_label("OK").drag_colors({40, 44}).click_label("Histo");
 
     const Point top_of_second_bar = user.position_in_window({3 + 51, 127 - 40});
     EXPECT_EQ(user.screen_pixel(top_of_second_bar), 41);

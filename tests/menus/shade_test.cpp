@@ -105,11 +105,6 @@ Point Cell(int index)
     return Window_to_screen(Point{9 + 4 * (index % 64), 128 + 7 * (index / 64)});
 }
 
-Point Grid_color(Color color)
-{
-    return Window_to_screen(Palette_grid_cell({5, 16}, color).origin());
-}
-
 Key_code Key_of(Shortcut_id id)
 {
     return Locate_shortcut_slot(id)[0];
@@ -119,7 +114,7 @@ TEST(Shade_window, A_confirmed_shade_is_used_and_its_selected_cell_becomes_the_f
 {
     Test_user user;
     user.press(Key_of(Shortcut_id::Shade_menu)).press(SDLK_BACKSPACE);
-    user.drag(Grid_color(44), Grid_color(40)).click_label("Ins");
+    user.drag_colors({44, 40}).click_label("Ins");
     user.drag(Cell(2), Cell(1)).click_label("Blank", Right_button);  // 40, blank, 41, 42, blank, 43, 44
     user.click_label("Inv").click_label("Del").click_label("Undo");
     user.click(Cell(0)).click_label("Set");
@@ -146,7 +141,7 @@ TEST(Shade_window, Overwriting_stops_at_the_last_cell)
 {
     Test_user user;
     user.press(Key_of(Shortcut_id::Shade_menu));
-    user.drag(Grid_color(200), Grid_color(209)).click(Cell(510)).click_label("Ins", Right_button);
+    user.drag_colors({200, 209}).click(Cell(510)).click_label("Ins", Right_button);
     user.click(Cell(1)).click_label("Ins", Right_button).press(Key_of(Shortcut_id::Shade_menu));
     EXPECT_THAT(Cells_from(Shade_list[0].cells, 9, 3), ElementsAre(208, 209, 27));
     EXPECT_EQ(Shade_list[1].cells[0], Blank);

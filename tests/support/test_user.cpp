@@ -337,6 +337,18 @@ Test_user& Test_user::click_control(int number, Mouse_button button)
     return click(position_of_control(number), button);
 }
 
+Test_user& Test_user::click_color(Color color, Mouse_button button)
+{
+    return click(position_of_color(color), button);
+}
+
+Test_user& Test_user::drag_colors(const std::vector<Color>& path)
+{
+    std::vector<Point> points;
+    for (const Color color : path) points.push_back(position_of_color(color));
+    return drag_through(points);
+}
+
 Test_user& Test_user::click_label(std::string_view label, Mouse_button button)
 {
     return click(position_of_text(label), button);

@@ -84,6 +84,10 @@ public:
     Test_user& click_in_window(Point units, Mouse_button button = Left_button);
     Test_user& click_control(int number, Mouse_button button = Left_button);
 
+    /// These work on the palette grid.
+    Test_user& click_color(Color color, Mouse_button button = Left_button);
+    Test_user& drag_colors(const std::vector<Color>& path);
+
     /// Clicks the button that bears this label, or else wherever the window shows this text.
     Test_user& click_label(std::string_view label, Mouse_button button = Left_button);
 
@@ -113,6 +117,9 @@ public:
     Point position_of(Menu_button_id id) const;
     Point position_of_control(int number) const;
     Point position_in_window(Point units) const;
+
+    /// The top-left corner of a colour in the palette grid of the top window.
+    Point position_of_color(Color color) const;
 
     /// The middle of the text in the top window, or anywhere when none is open.
     Point position_of_text(std::string_view text) const;

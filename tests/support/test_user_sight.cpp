@@ -125,6 +125,12 @@ Point Test_user::position_in_window(Point units) const
     return Window_to_screen(units);
 }
 
+Point Test_user::position_of_color(Color color) const
+{
+    Require_window();
+    return Window_to_screen(Palette_grid_cell(Top_window().palette_grids.front().area.origin(), color).origin());
+}
+
 Point Test_user::position_of_text(std::string_view text) const
 {
     const Image_buffer pixels = screen();
