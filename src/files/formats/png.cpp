@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int Signature_size = 8;
 constexpr png_byte Cycles_chunk[] = "crNg";
 constexpr const char* Comment_key = "Title";
 
@@ -27,6 +28,17 @@ void On_png_warning(png_structp, png_const_charp) {}
 {
     if (setjmp(png_jmpbuf(png))) throw Format_error{};
     calls();
+}
+
+/// The library takes and clears as much memory as a chunk claims, up to 2 GB, before it finds that the file is shorter.
+void Check_chunks_before_pixels(File_reader& file)
+{
+    constexpr int checksum_size = 4;
+    file.seek(Signature_size);
+    for (std::int64_t length = file.dword_be(); !file.matches("IDAT"); length = file.dword_be()) {
+        file.skip(length + checksum_size);
+    }
+    file.seek(0);
 }
 
 void Read_png_bytes(png_structp png, png_bytep destination, png_size_t count)
@@ -162,13 +174,14 @@ void Set_aspect(png_structp png, png_infop info, Pixel_aspect aspect)
 
 Match Detect_PNG(File_reader& file)
 {
-    std::array<png_byte, 8> signature;
+    std::array<png_byte, Signature_size> signature;
     file.read(signature);
     return Match_if(png_sig_cmp(signature.data(), 0, signature.size()) == 0);
 }
 
 void Load_PNG(Load_save_context& context, File_reader& file)
 {
+    Check_chunks_before_pixels(file);
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, On_png_error, On_png_warning);
     png_infop info = png_create_info_struct(png);
     const At_scope_exit release([&] { png_destroy_read_struct(&png, &info, nullptr); });
