@@ -168,6 +168,27 @@ TEST(Help_window, A_dialog_opens_it_at_its_title_and_a_click_comes_back_there)
     EXPECT_TRUE(Shows_title_at_top(user, "DRAW MODES"));
 }
 
+TEST(Help_window, Each_small_window_has_its_own_topic_and_stays_open_under_it)
+{
+    const std::pair<Shortcut_id, const char*> topics[]{
+        {Shortcut_id::Mask_menu, "MASK"},
+        {Shortcut_id::Stencil_menu, "STENCIL"},
+        {Shortcut_id::Smooth_menu, "SMOOTH"},
+        {Shortcut_id::Colorize_menu, "TRANSPARENCY"},
+        {Shortcut_id::Tiling_menu, "TILING"},
+        {Button_shortcut(Id::Airbrush, Right_button), "SPRAY"},
+        {Button_shortcut(Id::Page, Right_button), "SPARE"},
+        {Button_shortcut(Id::Resolution), "RESOLUTION AND"},
+    };
+    Test_user user;
+    for (const auto& [opener, title] : topics) {
+        const Image_buffer dialog = user.press(opener).screen();
+        EXPECT_TRUE(Shows_title_at_top(user.press(SDLK_F1), title)) << title;
+        EXPECT_EQ(user.press(SDLK_RETURN).screen(), dialog) << title;
+        user.press(Platform_cancel_key);
+    }
+}
+
 TEST(Help_window, Keys_scroll_inside_the_chapter)
 {
     constexpr int last = 237 - 16;
