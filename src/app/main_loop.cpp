@@ -32,6 +32,9 @@ bool Gesture_is_under_way()
 
 void Apply_pending_resize()
 {
+    // A new layout would wipe the previews of a gesture, and might put the menu under its held button.
+    if (Gesture_is_under_way()) return;
+
     const Size size{std::exchange(Resize_width, 0), std::exchange(Resize_height, 0)};
     if (size == Size{}) return;
 
@@ -160,16 +163,19 @@ private:
     void serve_picture()
     {
         Cursor_in_menu = false;
-        const bool active = pointer_moved() || Key != No_key || Mouse_K != No_button;
-        if (Menu_is_visible && active && std::exchange(was_in_menu_, false)) {
+        const bool left_menu = was_in_menu_ && (pointer_moved() || Key != No_key || Mouse_K != No_button);
+        if (Menu_is_visible && (left_menu || Current_operation != previous_tool_)) {
+            was_in_menu_ = false;
             const Cursor_lifted lifted;
             Print_coordinate_labels();
         }
         Run_current_operation();
+        previous_tool_ = Current_operation;
     }
 
     Menu_button_id previous_button_ = Between_buttons;  ///< Also after a press, which may have used the status bar.
     bool was_in_menu_ = false;  ///< Until the labels of the coordinates have replaced the tooltip.
+    Operation_id previous_tool_ = Current_operation;  ///< Its text may still be in the status bar.
     Point previous_pointer_;
     Color previous_first_color_ = 0;
 };

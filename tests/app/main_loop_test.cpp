@@ -52,6 +52,15 @@ TEST(Main_loop, The_status_bar_follows_the_pointer)
     EXPECT_TRUE(user.display_is_up_to_date());
 }
 
+TEST(Main_loop, A_tool_chosen_by_its_key_leaves_no_text_of_the_previous_one)
+{
+    Test_user user;
+    EXPECT_EQ(user.move_to({50, 60}).press(Shortcut_id::Distort_brush).status_text(), "POSITION BRUSH TO START");
+    EXPECT_EQ(user.press('l').status_text(), "X:  50   Y:  60");
+    user.press(Button_shortcut(Menu_button_id::Fill, Right_button));
+    EXPECT_EQ(user.press(Shortcut_id::Stretch_brush).status_text(), "X:  50   Y:  60");
+}
+
 TEST(Main_loop, An_idle_pass_draws_and_sends_nothing)
 {
     Test_user user;
@@ -129,6 +138,17 @@ TEST(Main_loop, A_resized_window_is_laid_out_and_drawn_afresh)
 
     const int updates = user.resize_display({400, 300}).display_update_count();
     EXPECT_EQ(user.wait(100).display_update_count(), updates);
+}
+
+TEST(Main_loop, A_resize_waits_for_the_end_of_the_gesture)
+{
+    // In the smaller window, the held button would be on the menu and press whatever is there.
+    Test_user user;
+    user.resize_display({400, 400}).click(Menu_button_id::Lines);
+    user.move_to({20, 203}).hold().move_to({22, 203}).resize_display({320, 240}).release();
+    EXPECT_EQ(Screen_bounds().size(), (Size{320, 240}));
+    EXPECT_EQ(user.painted_points().size(), 3);
+    EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Round);
 }
 
 TEST(Special_shortcuts, Scroll_either_view_at_three_paces)
