@@ -187,10 +187,11 @@ void Load_pictures(const std::vector<Picture_argument>& pictures)
 
 void Open_pictures(const std::vector<Picture_argument>& pictures)
 {
-    if (Recover_previous_session() != Recovery::Nothing_to_recover) return;
+    const Recovery recovery = Recover_previous_session();
+    if (recovery == Recovery::Pictures_recovered) return;
     if (!pictures.empty()) {
         Load_pictures(pictures);
-    } else if (Config.Opening_message) {
+    } else if (Config.Opening_message && recovery == Recovery::Nothing_to_recover) {
         Show_startup_banner();
     }
 }

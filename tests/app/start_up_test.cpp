@@ -178,6 +178,17 @@ TEST(Start_up, Two_pictures_go_to_the_main_and_the_spare_page)
     EXPECT_TRUE(user.screen_equals_redraw());
 }
 
+TEST(Start_up, A_picture_is_opened_even_when_there_can_be_no_safety_backups)
+{
+    Test_user user({.arguments = {"a.pgm"}, .prepare = [](const Scratch_directory& directory) {
+                        Write_text(directory / "a.pgm", Gray_row(2));
+                        std::filesystem::create_directory(directory / "qorl.lck");
+                    }});
+    EXPECT_EQ(user.window_title(), "Warning");
+    user.click_label("OK");
+    EXPECT_EQ(Main_image_size(), (Size{2, 1}));
+}
+
 TEST(Start_up, Ends_with_the_code_of_a_file_that_it_cannot_do_without)
 {
     const std::tuple<const char*, int, const char*> cases[]{
