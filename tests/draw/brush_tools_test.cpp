@@ -6,6 +6,7 @@
 #include "draw/brush.h"
 #include "draw/brush_transforms.h"
 #include "screen/cursor.h"
+#include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
 #include "screen/picture_area.h"
 #include "screen/view.h"
@@ -264,6 +265,15 @@ TEST_F(Brush_tools, An_interruption_of_an_interruption_gives_the_last_real_tool_
         user.drag({0, y}, {2, y});
         EXPECT_EQ(Corner(3, y + 1).back(), "333") << y;
     }
+}
+
+TEST_F(Brush_tools, A_right_click_pick_follows_the_drag_with_the_menu_hidden_too)
+{
+    Config.Right_click_colorpick = true;
+    Put({"123"});
+    Menu_is_visible = false;
+    user.drag({0, 0}, {1, 0}, Right_button);
+    EXPECT_EQ(Fore_color, 2);
 }
 
 TEST_F(Brush_tools, The_magnifier_is_placed_by_a_click_that_paints_nothing)

@@ -36,15 +36,6 @@ Drag Drag_from_paintbrush(Color color)
     return {color, Paintbrush_position(), Paintbrush_position()};
 }
 
-void Pick_color_under_paintbrush()
-{
-    const bool inside = Current_layer().bounds().contains(Paintbrush_position());
-    Colorpicker_color = inside ? Fetch_visible_pixel(Paintbrush_X, Paintbrush_Y) : 0;
-    Colorpicker_X = Paintbrush_X;
-    Colorpicker_Y = Paintbrush_Y;
-    Print_coordinates();
-}
-
 bool Try_rightclick_colorpick()
 {
     // These effects have a use of their own for the right button.

@@ -41,9 +41,6 @@ struct Polyform {
 
 // The start of a gesture.
 
-/// Sets `Colorpicker_color`, which is 0 outside the picture, and shows it.
-void Pick_color_under_paintbrush();
-
 /// Starts picking a colour instead, if the settings give the right button that meaning now.
 [[nodiscard]] bool Try_rightclick_colorpick();
 

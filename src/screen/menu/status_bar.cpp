@@ -17,7 +17,6 @@
 #include <string>
 
 int Colorpicker_color = -1;
-int Colorpicker_X = 0, Colorpicker_Y = 0;
 
 namespace {
 
@@ -58,6 +57,12 @@ bool Tool_has_color_field()
     return Current_operation == Operation_id::Colorpicker || Current_operation == Operation_id::Replace_color;
 }
 
+void Print_paintbrush_position()
+{
+    Print_in_status_bar(Format("%4d", Paintbrush_X), X_column);
+    Print_in_status_bar(Format("%4d", Paintbrush_Y), Y_column);
+}
+
 void Print_picked_color()
 {
     if (Colorpicker_color < 0) return;
@@ -89,17 +94,21 @@ void Print_coordinate_labels()
 
 void Print_coordinates()
 {
-    if (!Menu_is_visible || Cursor_in_menu) return;
-
+    if (Cursor_in_menu) return;
     if (Tool_has_color_field() || Current_operation == Operation_id::Right_click_colorpick) {
-        const bool inside = Rect_at({}, Main_image_size()).contains(Paintbrush_position());
-        Colorpicker_color = inside ? Main_visible_image.at(Paintbrush_X, Paintbrush_Y) : 0;
-        Colorpicker_X = Paintbrush_X;
-        Colorpicker_Y = Paintbrush_Y;
-        Print_picked_color();
+        Pick_color_under_paintbrush();
+    } else if (Menu_is_visible) {
+        Print_paintbrush_position();
     }
-    Print_in_status_bar(Format("%4d", Paintbrush_X), X_column);
-    Print_in_status_bar(Format("%4d", Paintbrush_Y), Y_column);
+}
+
+void Pick_color_under_paintbrush()
+{
+    const bool inside = Rect_at({}, Main_image_size()).contains(Paintbrush_position());
+    Colorpicker_color = inside ? Main_visible_image.at(Paintbrush_X, Paintbrush_Y) : 0;
+    if (!Menu_is_visible) return;
+    Print_picked_color();
+    Print_paintbrush_position();
 }
 
 void Show_palette_color_tooltip(Color color)

@@ -6,9 +6,8 @@
 
 // The line of text at the bottom of the screen. Callers erase the cursor when it may lie over it.
 
-/// What `Print_coordinates` last found under a colour-picking tool, and at which point of the picture.
-extern int Colorpicker_color;  ///< -1 before the first pick.
-extern int Colorpicker_X, Colorpicker_Y;
+/// What was last found under a colour-picking tool; -1 before the first pick.
+extern int Colorpicker_color;
 
 /// Prints from that character column on. A text that the line already shows is not sent to the display again,
 /// so a handler may print in every pass of the main loop.
@@ -26,6 +25,9 @@ void Print_coordinate_labels();
 /// Prints the paintbrush's position, and the colour there when the tool picks one. It is the default handler of every
 /// operation.
 void Print_coordinates();
+
+/// Sets `Colorpicker_color`, which is 0 outside the picture, and prints it with the position if the menu shows.
+void Pick_color_under_paintbrush();
 
 /// Prints the colour's number and components.
 void Show_palette_color_tooltip(Color color);
