@@ -451,6 +451,21 @@ TEST_F(Tools, A_full_vertex_table_takes_no_more)
     }
 }
 
+TEST_F(Tools, A_figure_is_refused_when_there_is_no_memory_for_its_vertices)
+{
+    Config.Vertices_per_polygon = 16384;
+    Choose(Op::Contour_fill);
+    const int pages = Main_backups.page_count();
+    Machine->largest_allocation = Main_image_size().area() + 1000;
+    Make({{L, {{1, 1}, {5, 1}, {5, 5}}}});
+    Machine->largest_allocation = SIZE_MAX;
+
+    EXPECT_TRUE(user.flashed());
+    EXPECT_EQ(Main_backups.page_count(), pages);
+    EXPECT_THAT(user.painted_points(), ElementsAre());
+    Expect_at_rest(Op::Contour_fill);
+}
+
 TEST_F(Tools, Scrolling_wraps_round_and_takes_every_layer_with_the_right_button)
 {
     Show_change([] {

@@ -1,6 +1,7 @@
 #include "draw/tools/lines.h"
 
 #include "core/picture/compositing.h"
+#include "draw/pixels.h"
 #include "draw/shapes.h"
 #include "draw/stamp.h"
 #include "draw/tools/gesture.h"
@@ -240,5 +241,6 @@ void Centered_lines_12_7()
     Smear_start = true;
     Paint_line_with_start(ray);
     Put_paintbrush_aside();
+    Pixel_figure_preview(end, ray.color);  // A line of no length has no points.
     Preview_line(ray.start, ray.end, ray.color);
 }
