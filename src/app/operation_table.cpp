@@ -163,26 +163,33 @@ const std::initializer_list<Handler_definition> Handler_definitions{
     {Op::Gradient_rectangle, Either, 7, Grad_rectangle_12_7, Hide | Fast},
     {Op::Gradient_rectangle, Left, 9, Grad_rectangle_12_9, Hide | Fast},
     {Op::Gradient_rectangle, Up, 9, Grad_rectangle_0_9, Fast},
+
     {Op::Grab_brush, Either, 0, Brush_12_0, Hide | Fast},
     {Op::Grab_brush, Either, 5, Brush_12_5, Fast},
     {Op::Grab_brush, Up, 5, Brush_0_5, Hide | Fast},
+
     {Op::Lasso, Either, 0, Filled_polyform_12_0, Hide | Fast},
     {Op::Lasso, Either, 8, Polybrush_12_8},
     {Op::Lasso, Up, 8, Filled_polyform_0_8, Fast},
+
     {Op::Colorpicker, Left, 0, Colorpicker_12_0, Hide | Fast},
     {Op::Colorpicker, Right, 0, Colorpicker_12_0, Fast},
     {Op::Colorpicker, Left, 1, Colorpicker_1_1, Fast},
     {Op::Colorpicker, Right, 1, Colorpicker_2_1, Fast},
     {Op::Colorpicker, Up, 1, Colorpicker_0_1, Hide | Fast},
+
     {Op::Place_magnifier, Either, 0, Magnifier_12_0, Fast},
+
     {Op::Rotate_brush, Either, 0, Rotate_brush_12_0, Hide | Fast},
     {Op::Rotate_brush, Left, 5, Rotate_brush_1_5, Fast},
     {Op::Rotate_brush, Right, 5, Rotate_brush_2_5, Hide | Fast},
     {Op::Rotate_brush, Up, 5, Rotate_brush_0_5, Fast},
+
     {Op::Stretch_brush, Either, 0, Stretch_brush_12_0, Hide | Fast},
     {Op::Stretch_brush, Left, 7, Stretch_brush_1_7, Fast},
     {Op::Stretch_brush, Right, 7, Stretch_brush_2_7, Hide | Fast},
     {Op::Stretch_brush, Up, 7, Stretch_brush_0_7, Fast},
+
     {Op::Distort_brush, Up, 0, Distort_brush_0_0, Fast},
     {Op::Distort_brush, Left, 0, Distort_brush_1_0, Fast},
     {Op::Distort_brush, Right, 0, Distort_brush_2_0, Hide | Fast},
@@ -190,6 +197,7 @@ const std::initializer_list<Handler_definition> Handler_definitions{
     {Op::Distort_brush, Right, 8, Distort_brush_2_8, Hide | Fast},
     {Op::Distort_brush, Left, 9, Distort_brush_1_9, Fast},
     {Op::Distort_brush, Up, 9, Distort_brush_0_9, Fast},
+
     {Op::Right_click_colorpick, Up, 1, Rightclick_colorpick_0_1, Fast},
 };
 

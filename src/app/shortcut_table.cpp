@@ -27,6 +27,7 @@
 #include "screen/view.h"
 #include "script/runner.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -54,8 +55,9 @@ void Select_dot_paintbrush()
 void Select_continuous_freehand()
 {
     Press_menu_button(Menu_button_id::Draw, Left_button);
-    while (Current_operation != Operation_id::Continuous_freehand)
+    while (Current_operation != Operation_id::Continuous_freehand) {
         Press_menu_button(Menu_button_id::Draw, Right_button);
+    }
 }
 
 /// Up, down, left and right: at the normal pace, then fast, then slowly.
