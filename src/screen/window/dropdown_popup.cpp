@@ -55,6 +55,9 @@ std::optional<int> Dropdown_run_popup(const Window_dropdown& dropdown, Point ori
                       {box.width + Shadow.width, box.height + Shadow.height});
     Draw_frame(box);
 
+    // A popup that was moved to stay on the screen may lie under the pointer, yet a plain click chooses nothing.
+    const Point pressed_at = Mouse_position();
+    bool moved = false;
     const Dropdown_choice* choice = nullptr;
     do {
         const Dropdown_choice* const highlighted = choice;
@@ -63,7 +66,8 @@ std::optional<int> Dropdown_run_popup(const Window_dropdown& dropdown, Point ori
         Draw_mouse_cursor();
         do {
             Poll_input();
-            choice = Choice_under_mouse(dropdown.choices, box);
+            moved = moved || Mouse_position() != pressed_at;
+            choice = moved ? Choice_under_mouse(dropdown.choices, box) : nullptr;
         } while (choice == highlighted && Mouse_K != No_button);
     } while (Mouse_K != No_button);
 
