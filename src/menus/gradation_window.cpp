@@ -163,7 +163,7 @@ void Gradation_window::show_range() const
 
 void Gradation_window::show_speed() const
 {
-    Window_print({73, 113}, Format("%3d", Current_range().speed));
+    Window_print({73, 113}, Format("%3d", speed_scroller_->position));
 }
 
 void Gradation_window::show_cycling() const

@@ -90,6 +90,21 @@ TEST(Gradation_window, Colours_cycle_only_while_the_speed_scroller_is_held)
     EXPECT_FALSE(Cycling_mode);
 }
 
+TEST(Gradation_window, A_speed_beyond_the_scroller_shows_as_the_highest_and_is_kept)
+{
+    Test_user user;
+    Ranges()[0].speed = 105;
+    Open_gradation(user);
+    const Image_buffer at_highest = user.screen();
+    user.press(SDLK_RETURN);
+
+    Ranges()[0].speed = 200;
+    Open_gradation(user);
+    EXPECT_TRUE(user.screen() == at_highest);
+    user.press(SDLK_RETURN);
+    EXPECT_EQ(Ranges()[0].speed, 200);
+}
+
 Image_buffer Pattern()
 {
     Image_buffer cells(Sieve_size());
@@ -214,6 +229,38 @@ TEST(Drawing_modes_window, The_help_opens_at_the_mode_under_the_pointer)
     EXPECT_EQ(help_over(11), 0);
     user.press(Button_shortcut(Menu_button_id::Effects));
     EXPECT_EQ(Windows_open(), 0);
+}
+
+TEST(Colour_and_brush_windows, The_help_key_opens_a_chapter_or_their_part_of_it)
+{
+    using enum Menu_button_id;
+    const struct {
+        Shortcut_id opener;
+        bool from_the_top;
+    } cases[]{
+        {Button_shortcut(Paintbrush), true},
+        {Button_shortcut(Brush_effects), true},
+        {Button_shortcut(Gradient_rectangle, Right_button), true},
+        {Button_shortcut(Palette_editor), true},
+        {Button_shortcut(Palette_editor, Right_button), false},
+        {Shortcut_id::Shade_menu, false},
+        {Shortcut_id::Quick_shade_menu, false},
+        {Shortcut_id::Sieve_menu, false},
+    };
+    constexpr Key_code opening_key = Ctrl_modifier | Alt_modifier | 'j';
+    constexpr Key_code help_key = Ctrl_modifier | Alt_modifier | 'k';  // Two of the windows have a button on F1.
+    Test_user user;
+    Locate_shortcut_slot(Button_shortcut(Help))[0] = help_key;
+    for (const auto& c : cases) {
+        Locate_shortcut_slot(c.opener)[0] = opening_key;
+        SCOPED_TRACE(user.press(opening_key).window_title());
+        user.press(help_key);
+        ASSERT_EQ(Windows_open(), 2);
+        EXPECT_EQ(Top_window().scrollers.front().position == 0, c.from_the_top);
+        user.press(Platform_cancel_key).press(Platform_cancel_key);
+        ASSERT_EQ(Windows_open(), 0);
+        Locate_shortcut_slot(c.opener)[0] = No_key;
+    }
 }
 
 }  // namespace
