@@ -1,13 +1,17 @@
 #include "core/color/levels.h"
+#include "core/input/shortcuts.h"
 #include "core/picture/compositing.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
 #include "core/settings/effect_settings.h"
+#include "menus/palette/histogram_window.h"
 #include "menus/palette/palette_operations.h"
 #include "screen/menu/buttons.h"
 #include "screen/menu/palette_strip.h"
+#include "screen/menu_colors.h"
 #include "screen/window/window.h"
 #include "support/printers.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
@@ -315,6 +319,52 @@ TEST(Palette_editor, Reduce_asks_for_another_count_and_leaves_colours_for_the_in
     EXPECT_NE(Main_palette[255], Black);
 }
 
+TEST(Palette_editor, Short_of_memory_no_pixel_moves_but_the_colours_are_still_kept)
+{
+    Test_user user;
+    Paint_sample();
+    const Image_buffer pixels = user.picture();
+    const Palette before = Main_palette;
+    Main_palette[40] = Red;
+    user.press('p').drag_colors({40, 41});
+    Machine->largest_allocation = pixels.size().area() - 1;
+    user.press('v');
+    EXPECT_TRUE(user.flashed());
+    user.press('n').press(SDLK_RETURN);
+    EXPECT_FALSE(user.flashed());
+    Machine->largest_allocation = SIZE_MAX;
+    EXPECT_EQ(Main_palette[40], (Rgb{0, 255, 255}));
+    EXPECT_EQ(user.picture(), pixels);
+    user.press('u');
+    EXPECT_THAT(Slice(Main_palette, 40, 2), ElementsAre(Red, before[41]));
+}
+
+TEST(Palette_editor, The_fore_and_back_colours_follow_the_keys_and_the_picture)
+{
+    Test_user user;
+    Fill_block(Current_layer(), 90);
+    Paint_sample();
+    user.press('p').click_color(0).press(Shortcut_id::Previous_fore_color).press(Shortcut_id::Next_back_color);
+    EXPECT_EQ(std::pair(+Fore_color, +Back_color), std::pair(255, 1));
+
+    user.drag_colors({7, 9}).press(Shortcut_id::Next_fore_color);
+    EXPECT_EQ(Fore_color, 7) << "A range stays where it is.";
+
+    user.press(Button_shortcut(Menu_button_id::Colorpicker)).click({0, 2}).press(',').click({0, 3}, Right_button);
+    EXPECT_EQ(user.text_in_window({111, 69}, 7), " 42    ");
+    EXPECT_EQ(Back_color, 43);
+
+    // In this corner the clipboard's popup has to open under the pointer.
+    user.click({300, 14}, Right_button);
+    EXPECT_EQ(Back_color, 90);
+
+    const auto is_marked = [&](Color color) {
+        return user.screen_pixel(user.position_of_color(color) + Point{5, 0}) == MC_White;
+    };
+    user.click_label("Used").click_label("X-Swap").click_color(50);
+    EXPECT_THAT((std::array{is_marked(41), is_marked(42), is_marked(50)}), ElementsAre(true, false, true));
+}
+
 TEST(Histogram_window, Has_a_bar_for_each_colour_and_selects_the_one_that_is_clicked)
 {
     Test_user user;
@@ -330,6 +380,11 @@ TEST(Histogram_window, Has_a_bar_for_each_colour_and_selects_the_one_that_is_cli
     EXPECT_EQ(user.text_in_window({110, 17}, 11), "          2");
     user.click(top_of_second_bar);
     EXPECT_EQ(user.text_in_window({111, 69}, 7), " 41    ");
+
+    static constexpr Color_counts huge{4'000'000'000, 0, 0, 0, 2'000'000'000};
+    user.run([] { Show_color_histogram_window({0}, huge); });
+    EXPECT_EQ(user.screen_pixel(user.position_in_window({220, 127 - 50})), 4);
+    EXPECT_EQ(user.screen_pixel(user.position_in_window({220, 126 - 50})), MC_Black);
 }
 
 TEST(Palette_options, Apply_on_the_way_to_another_window_but_not_on_Cancel)

@@ -389,7 +389,10 @@ std::optional<Selection> Palette_editor::pick_other_end() const
 
 void Palette_editor::confirm()
 {
-    if (working_palette_ != Main_palette && take_picture_step()) Main_palette = working_palette_;
+    // New colours alone need no copy of the pixels, so they are not lost when there is no memory for one.
+    if (working_palette_ != Main_palette && (picture_step_taken_ || Backup_layers(No_layers))) {
+        Main_palette = working_palette_;
+    }
     Finish_modification();
     Show_main_palette();
 }
