@@ -221,6 +221,22 @@ TEST(Brush_effects_window, Each_button_closes_the_window_and_does_its_work)
     }
 }
 
+TEST(Brush_effects_window, Matches_the_brush_to_the_palette_or_the_palette_to_the_brush)
+{
+    constexpr Rgb odd{1, 2, 3};
+    Test_user user;
+    Main_palette[7] = odd;
+    user.run([] { Use_brush(Image_of({{7}})); });
+    std::swap(Main_palette[7], Main_palette[70]);
+    user.click(Menu_button_id::Brush_effects).click_label("Recolorize");
+    EXPECT_EQ(Brush, Image_of({{70}}));
+
+    Main_palette[70] = {};
+    user.click(Menu_button_id::Brush_effects).click_label("Get brush colors");
+    EXPECT_EQ(Main_palette[Brush.at(0, 0)], odd);
+    EXPECT_TRUE(user.screen_equals_redraw());
+}
+
 TEST(Brush_effects_window, Leads_on_to_the_tools_and_the_selector_by_the_keys_of_the_shortcuts)
 {
     Test_user user;
