@@ -32,6 +32,7 @@
 #include "screen/display/screen.h"
 #include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
+#include "screen/menu/palette_strip.h"
 #include "screen/menu_colors.h"
 #include "screen/skin.h"
 #include "screen/view.h"
@@ -157,10 +158,8 @@ void Draw_first_screen()
 
     Cursor_shape = Cursor_kind::Drawing;
     Refresh_paintbrush_button_icon();
-    if (Config.Palette_vertical) Set_button_icon(Menu_button_id::Palette_back, Menu_icon::Vertical_palette_scroll);
+    Apply_palette_layout();
     Draw_menu();
-    Draw_menu_button_state(Menu_button_id::Palette_back, false);
-    Draw_menu_button_state(Menu_button_id::Palette_forward, false);
     Draw_mouse_cursor();
     Press_menu_button(Menu_button_id::Draw, Left_button);
 }

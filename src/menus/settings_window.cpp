@@ -13,6 +13,7 @@
 #include "screen/cursor.h"
 #include "screen/input.h"
 #include "screen/menu/buttons.h"
+#include "screen/menu/palette_strip.h"
 #include "screen/menu_colors.h"
 #include "screen/window/line_editor.h"
 
@@ -286,7 +287,10 @@ void Settings_window::apply() const
     }
     if (Config.Allow_multi_shortcuts && !config_.Allow_multi_shortcuts) Drop_duplicate_shortcuts();
     Config = config_;
-    if (reloaded_) Choose_menu_colors(Main_palette);
+    if (reloaded_) {
+        Choose_menu_colors(Main_palette);
+        Apply_palette_layout();
+    }
     Trim_all_backup_lists(Config.Undo_pages);
 }
 

@@ -105,6 +105,19 @@ TEST(Settings_window, Save_writes_the_copy_and_Reload_brings_back_all_but_the_la
     EXPECT_EQ(Pixel_ratio, Pixel_scaler::Simple);
 }
 
+TEST(Settings_window, Reload_brings_back_the_saved_cells_and_arrows_of_the_palette)
+{
+    Test_user user({.settings = {{"Palette_vertical", "yes"}, {"Palette_cells_X", "4"}}});
+    const auto reload = [&] { return user.click(Settings).click_label("Reload").click_label("Close").screen(); };
+    user.click(Settings).click_label("Save").click_label("Close");
+    const Image_buffer saved = reload();
+
+    Config.Palette_vertical = false;
+    Config.Palette_cells_X = 8;
+    user.click(Menu_button_id::Palette_editor, Right_button).press(SDLK_RETURN);
+    EXPECT_EQ(reload(), saved);
+}
+
 enum Skins_control { Font_dropdown = 5, Cursor_dropdown = 7, Limits_box, Separate_box };
 
 std::string Skin_path(std::string_view name)

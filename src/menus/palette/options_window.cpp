@@ -58,17 +58,6 @@ void Change_RGB_levels(int levels)
     Choose_menu_colors(Main_palette);
 }
 
-void Change_palette_layout(int columns, int lines, bool vertical)
-{
-    Config.Palette_cells_X = columns;
-    Config.Palette_cells_Y = lines;
-    Config.Palette_vertical = vertical;
-    Compute_palette_cell_layout();
-    Set_button_icon(Menu_button_id::Palette_back, vertical ? Menu_icon::Vertical_palette_scroll : Menu_icon::None);
-    Draw_menu_button_state(Menu_button_id::Palette_back, false);
-    Draw_menu_button_state(Menu_button_id::Palette_forward, false);
-}
-
 }  // namespace
 
 void Button_Secondary_palette()
@@ -113,7 +102,10 @@ void Button_Secondary_palette()
 
     const auto apply = [&] {
         Change_RGB_levels(levels.value());
-        Change_palette_layout(columns.value(), lines.value(), vertical);
+        Config.Palette_cells_X = columns.value();
+        Config.Palette_cells_Y = lines.value();
+        Config.Palette_vertical = vertical;
+        Apply_palette_layout();
     };
     Run_dialog({.help = {Menu_button_id::Palette_editor, "PALETTE OPTIONS"},
                 .own_shortcut = Button_shortcut(Menu_button_id::Palette_editor, Right_button),

@@ -119,6 +119,15 @@ void Compute_palette_cell_layout()
     box.height = Menu_cells_Y * Cell_height();
 }
 
+void Apply_palette_layout()
+{
+    Compute_palette_cell_layout();
+    Set_button_icon(Menu_button_id::Palette_back,
+                    Config.Palette_vertical ? Menu_icon::Vertical_palette_scroll : Menu_icon::None);
+    Draw_menu_button_state(Menu_button_id::Palette_back, false);
+    Draw_menu_button_state(Menu_button_id::Palette_forward, false);
+}
+
 std::optional<Rect> Palette_cell(Color color)
 {
     const int index = color - First_color_in_palette;

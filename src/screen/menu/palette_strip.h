@@ -15,6 +15,9 @@ extern Color First_color_in_palette;    ///< The colour of the first cell.
 /// Fits the cells to the screen and the settings.
 void Compute_palette_cell_layout();
 
+/// The same after a change of the settings, which may also turn the arrows of the two scroll buttons.
+void Apply_palette_layout();
+
 /// Where the colour's cell lies, in menu units inside the tool bar; nothing for a colour that is not on the page.
 std::optional<Rect> Palette_cell(Color color);
 
