@@ -205,7 +205,7 @@ void Script_window::answer_key(int control)
 {
     if (control != No_control) return;
     if (Key == SDLK_BACKSPACE && !Config.Scripts_directory.empty()) {
-        open(0);
+        open(Locate_name_in_list(entries_, ".."));
     } else if (Quick_search_list_control(*list_, entries_) != No_control) {
         show_description();
     }

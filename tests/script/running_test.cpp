@@ -144,8 +144,9 @@ TEST_F(Script_list, Holds_folders_and_scripts_and_hidden_ones_on_request)
 
 TEST_F(Script_list, Walks_through_folders_and_comes_back_to_the_last_script)
 {
+    std::filesystem::create_directory("mine/sub/!first");
     open().double_click(user.position_of_text("sub"));
-    EXPECT_THAT(names(), ElementsAre("<-PARENTDIRECTORY", "deep.lua"));
+    EXPECT_THAT(names(), ElementsAre("!first", "<-PARENTDIRECTORY", "deep.lua"));
     user.press(SDLK_BACKSPACE);
     EXPECT_EQ(names()[selection()], "sub");
 
