@@ -158,7 +158,7 @@ constexpr Settings_page Settings_pages[]{
 constexpr int Page_count = std::size(Settings_pages);
 
 constexpr int Row_height = 12;
-constexpr Rect Panel{10, 21, 272, Rows_per_page* Row_height};
+constexpr Rect Panel{10, 21, 272, (Rows_per_page * Row_height)};
 constexpr int Label_column = 3;
 constexpr int Value_column = 179;
 
@@ -167,6 +167,24 @@ int Page_on_show = 0;
 constexpr Point Text_place(int column, int row)
 {
     return Panel.origin() + Point{column, 3 + Row_height * row};
+}
+
+void Draw_settings_page(const Settings_page& page, const Config_record& config)
+{
+    Window_print({155, 166}, config.Auto_save ? "YES" : " NO");
+    Window_fill_rectangle({Panel.x, Panel.y, Panel.width, Panel.height + 1}, MC_Light);
+    for (int index = 0; index < Rows_per_page; ++index) {
+        const Setting_row& row = page.rows[index];
+        Window_print(Text_place(Label_column, index), row.label, index == 0 ? MC_White : MC_Dark, MC_Light);
+        if (!row.get) continue;
+        const int value = row.get(config);
+        const Point at = Text_place(Value_column, index);
+        if (row.choices.empty()) {
+            Window_print(at, Format("%*d", row.digits, value));
+        } else {
+            Window_print(at, Setting_choice_label(value, row.choices));
+        }
+    }
 }
 
 void Settings_load_config(Config_record& config)
@@ -229,21 +247,7 @@ void Settings_window::show_page()
     Page_on_show = scroller_->position;
     const Settings_page& page = Settings_pages[Page_on_show];
     options_.help.title = page.help_title;
-
-    Window_print({155, 166}, config_.Auto_save ? "YES" : " NO");
-    Window_fill_rectangle({Panel.x, Panel.y, Panel.width, Panel.height + 1}, MC_Light);
-    for (int index = 0; index < Rows_per_page; ++index) {
-        const Setting_row& row = page.rows[index];
-        Window_print(Text_place(Label_column, index), row.label, index == 0 ? MC_White : MC_Dark, MC_Light);
-        if (!row.get) continue;
-        const int value = row.get(config_);
-        const Point at = Text_place(Value_column, index);
-        if (row.choices.empty()) {
-            Window_print(at, Format("%*d", row.digits, value));
-        } else {
-            Window_print(at, Setting_choice_label(value, row.choices));
-        }
-    }
+    Draw_settings_page(page, config_);
 }
 
 void Settings_window::answer(int control)

@@ -29,10 +29,38 @@ constexpr int List_lines = 10;
 constexpr std::size_t Prefix_length = 5;
 constexpr std::size_t Extension_length = 4;
 
+File_list Skin_files_list;
+File_list Font_files_list;
+
 std::string Font_file_display_name(std::string_view name)
 {
     constexpr int Longest = 11;
     return Truncated(name.substr(Prefix_length, name.size() - Prefix_length - Extension_length), Longest);
+}
+
+void Add_font_or_skin(const std::string& name)
+{
+    if (name.size() <= Prefix_length + Extension_length) return;
+    const std::string lower = To_lower(name);
+    if (lower.starts_with("skin_") && (lower.ends_with(".png") || lower.ends_with(".gif"))) {
+        Push_list_entry(Skin_files_list, name, File_list_width, Entry_type::File);
+    } else if (lower.starts_with("font_") && lower.ends_with(".png")) {
+        Font_files_list.push_back({name, Font_file_display_name(name)});
+    }
+}
+
+void List_skins_and_fonts()
+{
+    Skin_files_list.clear();
+    Font_files_list.clear();
+    for (const Directory_entry& file : Walk_regular_files(Data_directory + "skins")) Add_font_or_skin(file.name);
+    Order_list_entries(Skin_files_list);
+    Order_list_entries(Font_files_list);
+}
+
+void Draw_one_skin_name(Point at, int index, bool highlighted)
+{
+    Window_print(at, Skin_files_list[index].display_name, MC_Black, highlighted ? MC_Dark : MC_Light);
 }
 
 /// A dropdown that shows and changes `chosen`, an index into the labels; there may be none.
@@ -75,7 +103,8 @@ class Skins_window {
 public:
     void run()
     {
-        list_files();
+        List_skins_and_fonts();
+        font_ = Locate_name_in_list(Font_files_list, Config.Font_file);
         build();
         load_preview();
         const auto handler = [](int) {
@@ -87,16 +116,12 @@ public:
     }
 
 private:
-    void add_font_or_skin(const std::string& name);
-    void list_files();
     void build();
     void add_skin_list();
     void load_preview();
     void apply_font() const;
     void apply();
 
-    File_list skins_;
-    File_list fonts_;
     int font_ = 0;
     int cursor_look_ = Number_of(Config.Cursor_aspect);
     bool draw_limits_ = Config.Draw_limits;
@@ -106,29 +131,10 @@ private:
     Window_list* list_ = nullptr;
 };
 
-void Skins_window::add_font_or_skin(const std::string& name)
-{
-    if (name.size() <= Prefix_length + Extension_length) return;
-    const std::string lower = To_lower(name);
-    if (lower.starts_with("skin_") && (lower.ends_with(".png") || lower.ends_with(".gif"))) {
-        Push_list_entry(skins_, name, File_list_width, Entry_type::File);
-    } else if (lower.starts_with("font_") && lower.ends_with(".png")) {
-        fonts_.push_back({name, Font_file_display_name(name)});
-    }
-}
-
-void Skins_window::list_files()
-{
-    for (const Directory_entry& file : Walk_regular_files(Data_directory + "skins")) add_font_or_skin(file.name);
-    Order_list_entries(skins_);
-    Order_list_entries(fonts_);
-    font_ = Locate_name_in_list(fonts_, Config.Font_file);
-}
-
 void Skins_window::build()
 {
     std::vector<std::string> font_names;
-    for (const File_list_entry& font : fonts_) font_names.push_back(font.display_name);
+    for (const File_list_entry& font : Font_files_list) font_names.push_back(font.display_name);
 
     Open_titled_window({290, 140}, "Skins");
     Add_ok_button({6, 120, 51, 14});
@@ -151,26 +157,22 @@ void Skins_window::build()
 
 void Skins_window::add_skin_list()
 {
-    const auto draw_name = [this](Point at, int index, bool highlighted) {
-        Window_print(at, skins_[index].display_name, MC_Black, highlighted ? MC_Dark : MC_Light);
-    };
-
     Window_draw_sunken_frame({6, 32, 148, 84});
     Window_hotspot& lines = Window_add_hotspot({8, 35, 144, List_lines * Glyph_side});
     Window_scroller& scroller =
-        Window_add_vertical_scroller({155, 33}, 82, static_cast<int>(skins_.size()), List_lines, 0);
-    list_ = &Window_add_list(lines, scroller, draw_name, MC_Light);
-    list_->cursor_line = Locate_name_in_list(skins_, Config.Skin_file);
+        Window_add_vertical_scroller({155, 33}, 82, static_cast<int>(Skin_files_list.size()), List_lines, 0);
+    list_ = &Window_add_list(lines, scroller, Draw_one_skin_name, MC_Light);
+    list_->cursor_line = Locate_name_in_list(Skin_files_list, Config.Skin_file);
     list_->action = [this] { load_preview(); };
     Window_redraw_list(*list_);
 }
 
 void Skins_window::load_preview()
 {
-    if (skins_.empty()) return;
+    if (Skin_files_list.empty()) return;
 
     preview_.reset();  // Makes room for the next one.
-    preview_ = Load_gui_skin(skins_[list_->selection()].name);
+    preview_ = Load_gui_skin(Skin_files_list[list_->selection()].name);
     if (preview_) return Show_skin_sample(*preview_);
 
     Show_text_message("Error!", Gui_loading_error_message);
@@ -179,16 +181,16 @@ void Skins_window::load_preview()
 
 void Skins_window::apply_font() const
 {
-    if (fonts_.empty()) return;
-    std::unique_ptr<Gui_font> font = Load_gui_font(fonts_[font_].name);
+    if (Font_files_list.empty()) return;
+    std::unique_ptr<Gui_font> font = Load_gui_font(Font_files_list[font_].name);
     if (!font) return;
     Menu_font = std::move(font);
-    Config.Font_file = fonts_[font_].name;
+    Config.Font_file = Font_files_list[font_].name;
 }
 
 void Skins_window::apply()
 {
-    if (preview_) Select_skin(skins_[list_->selection()].name, std::move(preview_));
+    if (preview_) Select_skin(Skin_files_list[list_->selection()].name, std::move(preview_));
     apply_font();
     Config.Cursor_aspect = static_cast<Cursor_look>(cursor_look_);
     Config.Draw_limits = draw_limits_;

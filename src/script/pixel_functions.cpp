@@ -76,11 +76,7 @@ int L_SetPictureSize(lua_State* lua)
         Copy_block_between_buffers(Main_backups.older().layer(layer), Main_page().layer(layer));
     }
     Rebuild_main_visible_image();
-
-    if (was_magnified && !Main_magnifier_mode) {
-        Buttons_Pool[Menu_button_id::Magnifier].pressed = false;
-        Draw_menu_button_state(Menu_button_id::Magnifier, false);
-    }
+    if (was_magnified) Refresh_magnifier_button();
     return 0;
 }
 

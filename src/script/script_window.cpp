@@ -19,7 +19,6 @@
 #include "script/runner.h"
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -29,6 +28,8 @@ constexpr int Name_width = 35;
 constexpr std::size_t Description_lines = 3;
 constexpr std::size_t Description_columns = 48;
 
+File_list Scripts_selector;  ///< Never empty in the window: it has at least the way up, or the root.
+
 /// The entry that the list stands on when it is filled: the script that was run last, or the way back.
 std::string Last_script_name;
 
@@ -37,24 +38,44 @@ bool Is_script_name(std::string_view name)
     return name.size() > std::string_view(".lua").size() && Name_matches_extensions(name, "lua");
 }
 
-/// The scripts and folders of a directory; for an empty one the drives, with room to indent them.
-File_list List_scripts(const std::string& directory)
+void Add_script(const Directory_entry& entry)
 {
-    if (directory.empty()) return Collect_mount_points(Name_width - 1);
-
-    File_list list;
-    Push_list_entry(list, "..", Name_width, Entry_type::Directory);
-    for (const Directory_entry& entry : Walk_directory_entries(directory)) {
-        if (entry.name == "." || entry.name == "..") continue;
-        const bool hidden = Name_is_hidden(entry.name);
-        if (entry.is_directory && (!hidden || Config.Show_hidden_directories)) {
-            Push_list_entry(list, entry.name, Name_width, Entry_type::Directory);
-        } else if (entry.is_file && (!hidden || Config.Show_hidden_files) && Is_script_name(entry.name)) {
-            Push_list_entry(list, entry.name, Name_width, Entry_type::File);
-        }
+    if (entry.name == "." || entry.name == "..") return;
+    const bool hidden = Name_is_hidden(entry.name);
+    if (entry.is_directory && (!hidden || Config.Show_hidden_directories)) {
+        Push_list_entry(Scripts_selector, entry.name, Name_width, Entry_type::Directory);
+    } else if (entry.is_file && (!hidden || Config.Show_hidden_files) && Is_script_name(entry.name)) {
+        Push_list_entry(Scripts_selector, entry.name, Name_width, Entry_type::File);
     }
-    Order_list_entries(list);
-    return list;
+}
+
+/// Lists the scripts and folders of the scripts directory; when there is none, the drives, with room to indent them.
+void Refresh_script_list()
+{
+    if (Config.Scripts_directory.empty()) {
+        Scripts_selector = Collect_mount_points(Name_width - 1);
+        return;
+    }
+    Scripts_selector.clear();
+    Push_list_entry(Scripts_selector, "..", Name_width, Entry_type::Directory);
+    for (const Directory_entry& entry : Walk_directory_entries(Config.Scripts_directory)) Add_script(entry);
+    Order_list_entries(Scripts_selector);
+}
+
+void Draw_script_name(Point at, int index, bool highlighted)
+{
+    const File_list_entry& entry = Scripts_selector[index];
+    if (entry.type == Entry_type::Drive) {
+        Window_print(at, " ", MC_Black, MC_Black);
+        at.x += Glyph_side;
+    }
+    Draw_file_list_entry(entry, at, highlighted);
+}
+
+void Select_script_by_name(Window_list& list, std::string_view name)
+{
+    Center_list_on_item(list, Locate_name_in_list(Scripts_selector, name));
+    Window_select_in_list(list, list.selection());
 }
 
 /// The comment lines that a script begins with, without their dashes.
@@ -93,6 +114,24 @@ std::optional<int> First_free_slot()
     return std::nullopt;
 }
 
+/// Without a script, the area is left blank.
+void Show_script_description(const std::optional<std::string>& path)
+{
+    Window_fill_rectangle({7, 107, 290, 32}, MC_Black);
+    if (!path) return;
+
+    Point at{8, 107};
+    for (const std::string& line : Read_description(*path)) {
+        Render_help_line(at, line, Help_line_type::Normal);
+        at.y += Help_glyph_size.height;
+    }
+
+    const std::optional<int> slot = Slot_of(*path);
+    const std::string keys = Truncated(slot ? Describe_shortcut(Shortcut_of(*slot)) : "None", Description_columns - 4);
+    Render_help_line({8, 131}, "Key:", Help_line_type::Normal);
+    Render_help_line({32, 131}, keys, Help_line_type::Key, 0, static_cast<int>(keys.size()));
+}
+
 void Bind_script_shortcut(const std::string& path)
 {
     std::optional<int> slot = Slot_of(path);
@@ -120,15 +159,12 @@ public:
 private:
     void build();
     void show_directory();
-    void draw_entry(Point at, int index, bool highlighted) const;
-    void show_description() const;
     void answer_key(int control);
     void open(int index);
     void bind_selection() const;
     /// The path of the selected entry, when that is a script.
     std::optional<std::string> selected_script() const;
 
-    File_list entries_;  ///< Never empty: it has at least the way up, or the root.
     Window_list* list_ = nullptr;
     std::optional<std::string> chosen_;
 };
@@ -144,10 +180,10 @@ void Script_window::build()
     Window_hotspot& lines = Window_add_hotspot({8, 18, 272, Glyph_side * List_lines});
     lines.action = open_selection;
     Window_scroller& scroller = Window_add_vertical_scroller({286, 17}, 82, 1, List_lines, 0);
-    list_ = &Window_add_list(lines, scroller, std::bind_front(&Script_window::draw_entry, this), MC_Black);
+    list_ = &Window_add_list(lines, scroller, Draw_script_name, MC_Black);
     list_->action = [this] {
         Clear_quick_search();
-        show_description();
+        Show_script_description(selected_script());
     };
 
     Window_add_button({10, 149, 67, 14}, "Run", 0, SDLK_RETURN).action = open_selection;
@@ -157,63 +193,35 @@ void Script_window::build()
 
 void Script_window::show_directory()
 {
-    entries_ = List_scripts(Config.Scripts_directory);
-    list_->scroller->nb_elements = static_cast<int>(entries_.size());
-    Center_list_on_item(*list_, Locate_name_in_list(entries_, Last_script_name));
-    Window_select_in_list(*list_, list_->selection());
-    show_description();
+    Refresh_script_list();
+    list_->scroller->nb_elements = static_cast<int>(Scripts_selector.size());
+    Select_script_by_name(*list_, Last_script_name);
+    Show_script_description(selected_script());
     Clear_quick_search();
     // The click that opened a folder must not act on the new list.
     Ignore_rest_of_press();
 }
 
-void Script_window::draw_entry(Point at, int index, bool highlighted) const
-{
-    if (entries_[index].type == Entry_type::Drive) {
-        Window_print(at, " ", MC_Black, MC_Black);
-        at.x += Glyph_side;
-    }
-    Draw_file_list_entry(entries_[index], at, highlighted);
-}
-
 std::optional<std::string> Script_window::selected_script() const
 {
-    const File_list_entry& entry = entries_[list_->selection()];
+    const File_list_entry& entry = Scripts_selector[list_->selection()];
     if (entry.type != Entry_type::File) return std::nullopt;
     return Join_directory_and_name(Config.Scripts_directory, entry.name);
-}
-
-void Script_window::show_description() const
-{
-    Window_fill_rectangle({7, 107, 290, 32}, MC_Black);
-    const std::optional<std::string> path = selected_script();
-    if (!path) return;
-
-    Point at{8, 107};
-    for (const std::string& line : Read_description(*path)) {
-        Render_help_line(at, line, Help_line_type::Normal);
-        at.y += Help_glyph_size.height;
-    }
-
-    const std::optional<int> slot = Slot_of(*path);
-    const std::string keys = Truncated(slot ? Describe_shortcut(Shortcut_of(*slot)) : "None", Description_columns - 4);
-    Render_help_line({8, 131}, "Key:", Help_line_type::Normal);
-    Render_help_line({32, 131}, keys, Help_line_type::Key, 0, static_cast<int>(keys.size()));
 }
 
 void Script_window::answer_key(int control)
 {
     if (control != No_control) return;
     if (Key == SDLK_BACKSPACE && !Config.Scripts_directory.empty()) {
-        open(Locate_name_in_list(entries_, ".."));
-    } else if (Quick_search_list_control(*list_, entries_) != No_control) {
-        show_description();
+        open(Locate_name_in_list(Scripts_selector, ".."));
+    } else if (Quick_search_list_control(*list_, Scripts_selector) != No_control) {
+        Show_script_description(selected_script());
     }
 }
 
 void Script_window::open(int index)
 {
-    const File_list_entry& entry = entries_[index];
+    const File_list_entry& entry = Scripts_selector[index];
     if (entry.type == Entry_type::File) {
         Last_script_name = entry.name;
         chosen_ = Join_directory_and_name(Config.Scripts_directory, entry.name);
@@ -231,7 +239,7 @@ void Script_window::bind_selection() const
 
     Ignore_rest_of_press();
     Bind_script_shortcut(*path);
-    show_description();
+    Show_script_description(selected_script());
 }
 
 }  // namespace
