@@ -186,12 +186,7 @@ void Text_window::add_font_list(Window_hotspot& lines, Window_scroller& scroller
         Chosen_font = list_->selection();
         render();
     };
-    lines.action = [] {
-        // The second press of the double click must not go on to stamp the text.
-        const Cursor_shown shown;
-        Wait_mouse_release();
-        End_dialog(Dialog_answer::Confirmed);
-    };
+    lines.action = [] { End_dialog(Dialog_answer::Confirmed); };  // For a double click.
     Window_redraw_list(*list_);
 }
 
