@@ -59,7 +59,7 @@ int L_WaitInput(lua_State* lua)
     const double seconds = Arguments(lua, "waitinput", 1).number(0);
     lua_pushboolean(lua, Poll_for(seconds, [](bool active) { return active; }));
 
-    // One script serves both handhelds, whose cancel keys differ.
+    // A script need not know which button that is on this machine.
     if (Key == Platform_cancel_key) Key = SDLK_ESCAPE;
     return 1 + Push_results(lua, std::exchange(Key, No_key), Mouse_X, Mouse_Y, Mouse_K);
 }

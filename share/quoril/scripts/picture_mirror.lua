@@ -14,8 +14,10 @@ local function mirror(source)
     end
 end
 
+-- The Wiz has no cancel key, so the last choice is its way out.
 selectbox("Half to keep",
     "Left", mirror(function(x, y) return math.min(x, width - 1 - x), y end),
     "Right", mirror(function(x, y) return math.max(x, width - 1 - x), y end),
     "Top", mirror(function(x, y) return x, math.min(y, height - 1 - y) end),
-    "Bottom", mirror(function(x, y) return x, math.max(y, height - 1 - y) end))
+    "Bottom", mirror(function(x, y) return x, math.max(y, height - 1 - y) end),
+    "Cancel", function() end)
