@@ -136,9 +136,9 @@ or the palette. Select one to read what
 it does, then click "Run" or
 double-click it.
 
-Folders open in the same way, and Backspace
-goes up. Type the start of a name to find
-it.
+Folders open in the same way, and the parent
+directory or Backspace goes up. Type the
+start of a name to find it.
 
 One Undo takes back what a script did to the
 picture, even if it ended in an error,

@@ -54,7 +54,7 @@ Without a keyboard    Caanoo      Wiz
   Shift               [L]         [X]
   Ctrl                [R]         [SELECT]
   Alt                 [Y]         [Y]
-  Cancel a window     [HOME]
+  Cancel a window     [HOME]      none
   Move the pointer    stick       d-pad
 
 Scroll visible area
@@ -402,7 +402,7 @@ rows of pixels.
 
 * XPM
 The pixmap format of the X Window System: a
-picture as C source. Written only.
+picture as C source. SDL_image reads it.
 
 * CEL and KCF
 The pictures and the palettes of KiSS, the

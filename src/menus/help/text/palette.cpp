@@ -28,7 +28,7 @@ window, to pick a color that it covers.
 
 They set the red, green and blue of one
 color, or shift those of a whole range. "+"
-and "-" move all three together.
+and "-" move red, green and blue together.
 
 Click the letters above them to switch to
 hue, saturation and lightness, and back.

@@ -134,12 +134,12 @@ const char Help_text::Save[] = R"help(
 (Key:{Save picture as...})
 
 Opens the file selector. Go to a folder,
-choose a format, click "Filename" to type a
-name, and click "Save". A name without a dot
-gets the format's extension.
-
-Choose GIF to keep the layers apart. PAL and
-KCF files hold the palette alone.
+choose a format, and click "Save". For a new
+name, click the "Filename" field and type:
+confirming it saves at once. A name without
+a dot gets the format's extension. Only GIF
+keeps the layers apart; PAL and KCF files
+hold the palette alone.
 
 * THE FILE SELECTOR
 

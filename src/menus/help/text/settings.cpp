@@ -11,18 +11,18 @@ turns them. Click a choice to step it on, or
 right-click to step it back. Click a number
 to type it.
 
-For what each setting on a page means, press
-the
+For the settings of a page, press the
 {Help and credits} key.
-- Reload: reads the saved settings again.
 
+- Reload: reads the saved settings again,
+  but for keys, shades and presets.
 - Auto-save: saves them whenever you quit.
-
 - Save: saves them now, with your keys,
   shades and paintbrush presets.
-
 - Close: puts the changes to work. There is
   no Cancel.
+
+Typing brings up a keypad on the screen.
 
 # SKINS
 
@@ -54,9 +54,9 @@ const char Help_text::Help[] = R"help(
 (Key:{Help and credits})
 
 Opens this help where you left it. The key
-opens it on the button under the pointer.
-Scroll with the slider, the arrow keys, Page
-Up, Page Down, Home and End.
+opens it on the button under the pointer, or
+on the open window. To have it on a button
+of the handheld, click it in the line above.
 
 * RIGHT CLICK
 (Key:{Statistics})
