@@ -77,7 +77,7 @@ void Scroll_view(int index)
 void Move_handle_to_corner(int corner)
 {
     const Cursor_lifted lifted;
-    Move_brush_handle_to_corner(corner);
+    Move_brush_handle_to_corner(static_cast<Corner>(corner));
 }
 
 /// Each side is given in halves of what it is now.

@@ -95,10 +95,10 @@ void Center_brush_handle()
     Brush_offset_Y = Brush_height / 2;
 }
 
-void Move_brush_handle_to_corner(int corner)
+void Move_brush_handle_to_corner(Corner corner)
 {
-    Brush_offset_X = corner % 2 * (Brush_width - 1);
-    Brush_offset_Y = corner / 2 * (Brush_height - 1);
+    Brush_offset_X = corner == Corner::Top_left || corner == Corner::Bottom_left ? 0 : Brush_width - 1;
+    Brush_offset_Y = corner == Corner::Top_left || corner == Corner::Top_right ? 0 : Brush_height - 1;
 }
 
 void Give_brush_the_main_palette()

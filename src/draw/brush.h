@@ -47,8 +47,8 @@ void Remap_brush();
 
 void Center_brush_handle();
 
-/// The corners count in rows, from 0 at the top left.
-void Move_brush_handle_to_corner(int corner);
+enum class Corner { Top_left, Top_right, Bottom_left, Bottom_right };
+void Move_brush_handle_to_corner(Corner corner);
 
 /// Declares the original pixels to be colours of `Main_palette`, each of which maps to itself.
 void Give_brush_the_main_palette();

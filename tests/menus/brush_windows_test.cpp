@@ -146,7 +146,7 @@ TEST(Paintbrush_store, A_brush_becomes_a_custom_shape_in_a_preset_and_when_small
         Store_brush(3);
         Copy_paintbrush_to_preset(0);
         Use_brush(Image_buffer({32, 32}, 1));
-        Move_brush_handle_to_corner(3);
+        Move_brush_handle_to_corner(Corner::Bottom_right);
         Copy_paintbrush_to_preset(1);
 
         Restore_paintbrush_preset(1);

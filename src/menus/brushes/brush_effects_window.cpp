@@ -26,6 +26,12 @@ void Begin()
     Begin_brush_transform(Transform);
 }
 
+template <Corner Place>
+void Handle_to()
+{
+    Move_brush_handle_to_corner(Place);
+}
+
 struct Effect_button {
     Rect area;
     const char* label;
@@ -46,11 +52,11 @@ constexpr Effect_button Effect_buttons[]{
     {{145, 61, 67, 14}, "Distort", Id::Distort_brush, Begin<Operation_id::Distort_brush>},
     {{155, 99, 131, 14}, "Recolorize", Id::Recolorize_brush, Recolorize_brush},
     {{155, 117, 131, 14}, "Get brush colors", Id::Get_brush_colors, Shown<Import_brush_colors>},
-    {{75, 90, 11, 11}, "", Id::Handle_top_left, [] { Move_brush_handle_to_corner(0); }},
-    {{103, 90, 11, 11}, "", Id::Handle_top_right, [] { Move_brush_handle_to_corner(1); }},
+    {{75, 90, 11, 11}, "", Id::Handle_top_left, Handle_to<Corner::Top_left>},
+    {{103, 90, 11, 11}, "", Id::Handle_top_right, Handle_to<Corner::Top_right>},
     {{89, 104, 11, 11}, "", Id::Handle_center, Center_brush_handle},
-    {{75, 118, 11, 11}, "", Id::Handle_bottom_left, [] { Move_brush_handle_to_corner(2); }},
-    {{103, 118, 11, 11}, "", Id::Handle_bottom_right, [] { Move_brush_handle_to_corner(3); }},
+    {{75, 118, 11, 11}, "", Id::Handle_bottom_left, Handle_to<Corner::Bottom_left>},
+    {{103, 118, 11, 11}, "", Id::Handle_bottom_right, Handle_to<Corner::Bottom_right>},
     {{224, 46, 67, 14}, "Outline", Id::Outline_brush, Outline_brush},
     {{224, 61, 67, 14}, "Nibble", Id::Nibble_brush, Nibble_brush},
     {{7, 141, 60, 14}, "Load", Id::Load_brush, Shown<Load_picture_or_brush, File_subject::Grabbed_brush>},
