@@ -164,6 +164,14 @@ TEST(Palette_strip, Markers_follow_the_colors_and_leave_nothing_behind)
     }
 }
 
+TEST(Palette_strip, Rows_that_fill_the_tool_bar_stay_out_of_the_bar_below)
+{
+    Test_user user;
+    Lay_out_palette({8, 5}, false, 0);
+    Scroll_menu_palette(Palette_scroll::Forward);
+    EXPECT_TRUE(user.screen_equals_redraw());
+}
+
 TEST(Status_bar, It_follows_the_pointer_and_is_silent_while_that_rests)
 {
     Test_user user;

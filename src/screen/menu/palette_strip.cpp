@@ -52,8 +52,10 @@ void Show_page_from(int first)
     if (std::exchange(First_color_in_palette, color) != color) Draw_menu_palette();
 }
 
+/// Rows that divide the bar's height evenly reach one unit below it, where another bar is.
 void Fill_units(Rect units, Color color)
 {
+    units.height = std::min(units.height, Menu_bars[Tool_bar].height - units.y);
     Block(Bar_area_on_screen(Tool_bar, units), color);
 }
 
@@ -202,8 +204,6 @@ void Draw_menu_palette()
         if (!cell) break;
         Fill_units({cell->x, cell->y, cell->width - gap, cell->height - gap}, color);
     }
-    // Rows that divide the bar's height evenly reach one unit below it.
-    Mark_units(Buttons_Pool[Menu_button_id::Choose_color].box);
     Draw_markers();
 }
 
