@@ -6,6 +6,7 @@
 #include "core/scoped.h"
 #include "core/text.h"
 #include "screen/display/screen.h"
+#include "screen/window/window.h"
 #include "support/installation.h"
 #include "support/program_thread.h"
 #include "support/simulated_machine.h"
@@ -38,8 +39,11 @@ constexpr Modifier_key Modifier_keys[]{{Shift_modifier, SDLK_LSHIFT, KMOD_LSHIFT
                                        {Alt_modifier, SDLK_LALT, KMOD_LALT},
                                        {Meta_modifier, SDLK_LMETA, KMOD_LMETA}};
 
+int Events_pushed = 0;
+
 void Push(SDL_Event event)
 {
+    ++Events_pushed;
     SDL_PushEvent(&event);
 }
 
@@ -208,9 +212,11 @@ Test_user& Test_user::press(int key)
 
 Test_user& Test_user::press(Shortcut_id id)
 {
-    const Shortcut_pair keys = Locate_shortcut_slot(id);
-    if (!Shortcut_is_defined(id)) throw std::logic_error("The shortcut has no key.");
-    return press(keys[0] != No_key ? keys[0] : keys[1]);
+    Shortcut_pair& keys = Locate_shortcut_slot(id);
+    if (Shortcut_is_defined(id)) return press(keys[0] != No_key ? keys[0] : keys[1]);
+
+    const Scoped_value lent(keys[0], SDLK_F15);
+    return press(keys[0]);
 }
 
 Test_user& Test_user::hold_key(int key)
@@ -365,6 +371,13 @@ Test_user& Test_user::choose(int control, std::string_view label, Mouse_button b
     return move_to(position_of_text(label)).release(button);
 }
 
+Test_user& Test_user::cancel_window()
+{
+    const auto& buttons = Top_window().buttons;
+    const auto cancel = std::ranges::find(buttons, Platform_cancel_key, &Window_button::shortcut);
+    return cancel != buttons.end() ? click_control(cancel->number) : press(Platform_cancel_key);
+}
+
 Test_user& Test_user::wait(int milliseconds)
 {
     state_->settle(Polls_to_rest, milliseconds);
@@ -398,6 +411,11 @@ Test_user& Test_user::run(std::function<void()> action)
 bool Test_user::flashed()
 {
     return std::exchange(state_->flashed, false);
+}
+
+int Test_user::event_count() const
+{
+    return Events_pushed;
 }
 
 bool Test_user::has_quit() const

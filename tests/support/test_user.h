@@ -50,7 +50,7 @@ public:
     // joystick buttons, such as the cancel key, are sent as those events.
 
     Test_user& press(int key);
-    /// Presses the first key of a shortcut, which must have one.
+    /// Presses the first key of a shortcut. One that has no key is lent one.
     Test_user& press(Shortcut_id id);
     Test_user& hold_key(int key);
     Test_user& release_key(int key);
@@ -96,6 +96,9 @@ public:
 
     /// Opens a dropdown and lets go over the choice with this label.
     Test_user& choose(int control, std::string_view label, Mouse_button button = Left_button);
+
+    /// Clicks the button that has the cancel key, or else presses that key.
+    Test_user& cancel_window();
 
     // Time, and the world outside.
 
@@ -160,6 +163,9 @@ public:
 
     /// How many times anything was sent to the display.
     int display_update_count() const;
+
+    /// How many input events the program has been sent.
+    int event_count() const;
 
     /// Writes the display to a BMP file, for a developer to look at.
     void save_screenshot(const std::string& path) const;

@@ -1,0 +1,59 @@
+#include "core/input/shortcuts.h"
+#include "core/picture/pictures.h"
+#include "screen/menu/bars.h"
+#include "screen/menu/buttons.h"
+#include "screen/window/window.h"
+#include "support/test_user.h"
+
+namespace {
+
+/// A picture of two layers with something on each, and a brush taken from it, so that every command has work to do.
+void Paint_something(Test_user& user)
+{
+    user.drag({20, 20}, {120, 90}).click(Menu_button_id::Layer_add).drag({20, 90}, {120, 20});
+    user.click(Menu_button_id::Brush).drag({60, 45}, {80, 60});
+}
+
+void Leave_windows(Test_user& user)
+{
+    for (int tries = 0; tries < 3 && Windows_open() > 0; ++tries) user.cancel_window();
+    if (Windows_open() > 0) user.press(SDLK_RETURN);
+}
+
+void Show_all_bars(Test_user& user)
+{
+    for (int tries = 0; tries < 2 && !Bar_is_in_play(Menu_bar_id::Tools); ++tries) user.click(Menu_button_id::Hide);
+}
+
+void Expect_clean_screen(Test_user& user)
+{
+    Leave_windows(user);
+    ASSERT_FALSE(user.has_quit());
+    EXPECT_TRUE(user.display_is_up_to_date());
+    EXPECT_TRUE(user.screen_equals_redraw());
+    Show_all_bars(user.wait(0));
+}
+
+}  // namespace
+
+TEST(Every_command, Leaves_the_screen_equal_to_a_redraw)
+{
+    Test_user user;
+    Paint_something(user.set_pause(0));
+
+    for (int number = 0; number < Menu_button_count; ++number) {
+        const auto button = static_cast<Menu_button_id>(number);
+        for (const Mouse_button side : {Left_button, Right_button}) {
+            SCOPED_TRACE(testing::Message() << Menu_tooltip[button] << (side == Left_button ? "left" : "right"));
+            Main_image_is_modified = true;  // So that quitting and loading ask first.
+            ASSERT_NO_FATAL_FAILURE(Expect_clean_screen(user.click(button, side)));
+        }
+    }
+
+    Paint_something(user.press(Shortcut_id::Continuous_freehand));
+    for (const Shortcut_definition& shortcut : ConfigKey) {
+        SCOPED_TRACE(shortcut.label);
+        Main_image_is_modified = true;
+        ASSERT_NO_FATAL_FAILURE(Expect_clean_screen(user.move_to({70, 50}).press(shortcut.id)));
+    }
+}
