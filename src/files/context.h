@@ -56,7 +56,7 @@ struct Load_save_context {
     Thumbnail thumbnail;
     int layer_index = 0;  ///< The layer that the rows go to.
 
-    bool out_of_memory = false;  ///< That, and not the file, is why the load failed or broke off.
+    bool out_of_memory = false;  ///< That, and not the file, is why the load failed.
 
     bool size_is_announced() const { return Is_valid_image_size(size); }
 };

@@ -53,7 +53,10 @@ Reading Run_loader(File_format format, Load_save_context& context, File_reader& 
         return reading;
     } catch (const Format_error&) {
     } catch (const std::bad_alloc&) {
+        // The file is sound, so a part of it must not take its name and later be saved over it.
+        context.loaded_layers.clear();
         context.out_of_memory = true;
+        return reading;
     }
     reading.error = context.size_is_announced() ? File_error::Damaged : File_error::Failed;
     return reading;
