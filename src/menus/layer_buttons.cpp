@@ -150,9 +150,12 @@ void Button_Layer_merge()
 void Button_Layer_add()
 {
     const Cursor_lifted lifted;
-    if (Main_page().layer_count() < Max_layers && Backup_layers(No_layers) &&
-        Add_layer(Main_backups, Main_current_layer + 1)) {
-        Finish_layer_change();
+    if (Main_page().layer_count() < Max_layers && Backup_layers(No_layers)) {
+        if (Add_layer(Main_backups, Main_current_layer + 1)) {
+            Finish_layer_change();
+        } else {
+            Main_backups.discard_current();  // An undo step with nothing to undo.
+        }
     }
     Release_menu_button(Menu_button_id::Layer_add);
 }
