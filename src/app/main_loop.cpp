@@ -1,7 +1,9 @@
 #include "app/main_loop.h"
 
 #include "app/shortcut_table.h"
+#include "core/error.h"
 #include "core/input/shortcuts.h"
+#include "core/picture/compositing.h"
 #include "core/settings/config.h"
 #include "core/settings/effect_settings.h"
 #include "draw/operation.h"
@@ -15,6 +17,8 @@
 #include "screen/menu/status_bar.h"
 #include "screen/operation_state.h"
 #include "screen/picture_area.h"
+#include "screen/window/message_boxes.h"
+#include "screen/window/window.h"
 
 #include <optional>
 #include <utility>
@@ -180,10 +184,43 @@ private:
     Color previous_first_color_ = 0;
 };
 
+/// Clears up after an action that ran out of memory where nothing expected it, so that the user can go on and save.
+/// Whatever it did to the picture stays, behind the undo step that it took first.
+void Abandon_action()
+{
+    Close_all_windows();
+    Erase_mouse_cursor();
+    Begin_operation(Current_operation);
+    Paintbrush_hidden = false;
+    for (int number = 0; number < Menu_button_count; ++number) {
+        const auto id = static_cast<Menu_button_id>(number);
+        if (Buttons_Pool[id].family == Button_family::One_shot) Release_menu_button(id);
+    }
+    Buttons_Pool[Menu_button_id::Effects].pressed = Any_effect_is_on();
+    Rebuild_main_visible_image();
+    Draw_mouse_cursor();
+
+    // What follows needs memory itself, and may break off.
+    const Cursor_lifted lifted;
+    Redraw_in_main_palette();
+    Finish_modification();
+}
+
+void Survive_lack_of_memory()
+{
+    if (Fits_in_memory(Abandon_action) && Fits_in_memory(Warn_not_enough_memory)) return;
+
+    // Even the warning was too much, and a part of it may be open.
+    static_cast<void>(Fits_in_memory(Abandon_action));
+    Report_error();
+}
+
 }  // namespace
 
 void Run_main_loop()
 {
     Main_loop loop;
-    while (!Quitting) loop.run_pass();
+    while (!Quitting) {
+        if (!Fits_in_memory([&] { loop.run_pass(); })) Survive_lack_of_memory();
+    }
 }

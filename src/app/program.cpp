@@ -36,8 +36,13 @@ void Program_shutdown()
 
 int Run_program(const std::vector<std::string>& arguments)
 {
-    const bool started = Init_program(arguments);
-    if (started) Run_main_loop();
-    Program_shutdown();
+    bool started = false;
+    const auto run = [&] {
+        started = Init_program(arguments);
+        if (started) Run_main_loop();
+        Program_shutdown();
+    };
+    // The main loop outlives a lack of memory. Before it there is no new work to lose, and after it none to keep.
+    if (!Fits_in_memory(run)) Report_error(Error_code::Out_of_memory);
     return started ? EXIT_SUCCESS : EXIT_FAILURE;
 }

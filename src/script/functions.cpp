@@ -14,7 +14,7 @@ int Guarded(lua_State* lua)
     int result_count = 0;
     if (Fits_in_memory([&] { result_count = Function(lua); })) return result_count;
 
-    while (Windows_open() > 0) Close_top_window();
+    Close_all_windows();
     return luaL_error(lua, "%s", Out_of_memory_message);
 }
 

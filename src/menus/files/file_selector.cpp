@@ -5,6 +5,7 @@
 #include "core/input/shortcuts.h"
 #include "core/io/paths.h"
 #include "core/picture/pictures.h"
+#include "core/scoped.h"
 #include "core/settings/config.h"
 #include "files/file_list.h"
 #include "files/format_table.h"
@@ -102,6 +103,7 @@ public:
 
     bool run()
     {
+        const Scoped_value back_color(Back_color, Back_color);  // The preview of some formats sets it.
         Clear_quick_search();
         if (saving_) Choose_savable_format();
         build_window();
@@ -421,12 +423,10 @@ private:
 bool Button_Load_or_Save(File_purpose purpose, Load_save_context& context)
 {
     const Cursor_lifted lifted;
-    const Color back_color = Back_color;
     File_selector selector(purpose, context);
     const bool taken = selector.run();
 
-    // A preview brings its own palette, and in some formats a back colour.
-    Back_color = back_color;
+    // A preview brings its own palette.
     Release_menu_button(selector.menu_button());
     Redraw_in_main_palette();
     return taken;

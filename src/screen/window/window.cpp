@@ -134,6 +134,11 @@ void Close_top_window()
     Key = No_key;
 }
 
+void Close_all_windows()
+{
+    while (Windows_open() > 0) Close_top_window();
+}
+
 void Move_top_window(Point position)
 {
     Window_record& window = Top_window();

@@ -87,6 +87,7 @@ void Open_popup_window(Point position, Size size);
 /// Closes a window of either kind, uses up the key and the click that closed it, and leaves the mouse cursor erased.
 /// After the last one, the picture and the menu are drawn afresh.
 void Close_top_window();
+void Close_all_windows();
 
 /// Moves the top window to a place in screen pixels at which as much of it shows. The mouse cursor is erased.
 void Move_top_window(Point position);
