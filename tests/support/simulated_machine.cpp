@@ -3,19 +3,36 @@
 #include "core/surface.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdarg>
 #include <new>
+#include <string_view>
 #include <utility>
 
 Simulated_machine* Machine = nullptr;
 
 static bool Events_were_pumped = false;
 
+static constexpr std::string_view Menu_directory = "/usr/gp2x";
+
+static bool Has_stand_in(std::string_view path)
+{
+    return Machine && path.starts_with(Menu_directory);
+}
+
+static std::string Stand_in_for(const char* path)
+{
+    return Machine->menu_directory + (path + Menu_directory.size());
+}
+
 // NOLINTBEGIN(bugprone-reserved-identifier): the linker dictates these names.
 extern "C" {
 
 decltype(time) __real_time;
+decltype(chdir) __real_chdir;
+decltype(execl) __real_execl;
 decltype(SDL_GetTicks) __real_SDL_GetTicks;
 decltype(SDL_Delay) __real_SDL_Delay;
 decltype(SDL_PumpEvents) __real_SDL_PumpEvents;
@@ -29,6 +46,21 @@ std::time_t __wrap_time(std::time_t* result)
     if (!Machine) return __real_time(result);
     if (result) *result = Machine->date;
     return Machine->date;
+}
+
+int __wrap_chdir(const char* path)
+{
+    return Has_stand_in(path) ? __real_chdir(Stand_in_for(path).c_str()) : __real_chdir(path);
+}
+
+// Passes on at most one argument after the program's name.
+int __wrap_execl(const char* path, const char* name, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, name);
+    const char* const argument = va_arg(arguments, const char*);
+    va_end(arguments);
+    return __real_execl(Has_stand_in(path) ? Stand_in_for(path).c_str() : path, name, argument, nullptr);
 }
 
 Uint32 __wrap_SDL_GetTicks()
@@ -95,7 +127,7 @@ void* Wrapped_operator_new(std::size_t size) asm("__wrap_" OPERATOR_NEW_SYMBOL);
 
 void* Wrapped_operator_new(std::size_t size)
 {
-    if (Machine && size > Machine->largest_allocation) throw std::bad_alloc();
+    if (Machine && (size > Machine->largest_allocation || Machine->refuses_allocation())) throw std::bad_alloc();
     return Real_operator_new(size);
 }
 // NOLINTEND(bugprone-reserved-identifier)

@@ -5,8 +5,9 @@
 
 #include <ctime>
 #include <functional>
+#include <string>
 
-/// The clock and the display as the program meets them in a test. The linker routes the program's calls of the
+/// The machine as the program meets them in a test. The linker routes the program's calls of the
 /// functions that tests/CMakeLists.txt names through here, so the program needs no seam of its own.
 struct Simulated_machine {
     Ticks ticks = 1000;  ///< Moves only when the program sleeps or polls.
@@ -14,8 +15,10 @@ struct Simulated_machine {
 
     Image_buffer display;  ///< What has been sent to the display, in display pixels.
     int update_count = 0;
-    std::size_t largest_allocation = SIZE_MAX;  ///< In bytes; `new` fails beyond it.
+    std::size_t largest_allocation = SIZE_MAX;                        ///< In bytes; `new` fails beyond it.
+    std::function<bool()> refuses_allocation = [] { return false; };  ///< Asked at every other `new`.
     std::function<bool(Size)> refuses_mode = [](Size) { return false; };
+    std::string menu_directory = "/nowhere";  ///< Stands in for the directory of the handheld's menu program.
 
     std::function<void()> before_poll = [] {};
     std::function<void()> after_sleep = [] {};
