@@ -1,4 +1,4 @@
--- Gives the brush a shadow in the fore colour,
+-- Gives the brush a shadow in the fore color,
 -- one pixel down and to the right.
 
 local paint = require "paint"

@@ -1,13 +1,13 @@
--- Tints the palette towards the fore colour, for
+-- Tints the palette towards the fore color, for
 -- night, sunset or an old photograph. Dark
--- colours stay dark and light ones light.
+-- colors stay dark and light ones light.
 
 local paint = require "paint"
 
 local ok, percent, first, last = inputbox("Tint the palette",
     "Strength in %", 50, 0, 100, 0,
-    "First colour", 0, 0, 255, 0,
-    "Last colour", 255, 0, 255, 0)
+    "First color", 0, 0, 255, 0,
+    "Last color", 255, 0, 255, 0)
 if not ok then return end
 
 local tint = {getcolor(getforecolor())}

@@ -1,12 +1,12 @@
 -- Fills the layer with a dithered run of palette
--- entries, at first from the back colour to the
--- fore colour. The cancel key stops it.
+-- entries, at first from the back color to the
+-- fore color. The cancel key stops it.
 
 local paint = require "paint"
 
 local ok, first, last, down, across, _, behind = inputbox("Dithered gradient",
-    "First colour", getbackcolor(), 0, 255, 0,
-    "Last colour", getforecolor(), 0, 255, 0,
+    "First color", getbackcolor(), 0, 255, 0,
+    "Last color", getforecolor(), 0, 255, 0,
     "Downwards", 1, 0, 1, -1,
     "Across", 0, 0, 1, -1,
     "Outwards", 0, 0, 1, -1,

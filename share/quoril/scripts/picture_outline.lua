@@ -1,5 +1,5 @@
 -- Outlines everything on the current layer in the
--- fore colour. Only transparent pixels change.
+-- fore color. Only transparent pixels change.
 
 local paint = require "paint"
 

@@ -17,7 +17,7 @@ function paint.mix(from, to, share)
     return math.floor(from + (to - from) * share + 0.5)
 end
 
--- How light a colour looks, from 0 to 255.
+-- How light a color looks, from 0 to 255.
 function paint.brightness(red, green, blue)
     return (30 * red + 59 * green + 11 * blue) / 100
 end

@@ -32,8 +32,8 @@ and "-" move red, green and blue together.
 
 Click the letters above them to switch to
 hue, saturation and lightness, and back.
-Click the numbers below them to type a color
-in hexadecimal, as FF8000 or F80.
+With a keyboard, click the numbers below
+them to type a color, as FF8000 or F80.
 
 With a range selected, each slider starts in
 the middle, and going back there restores
