@@ -63,13 +63,12 @@ void Draw_one_skin_name(Point at, int index, bool highlighted)
     Window_print(at, Skin_files_list[index].display_name, MC_Black, highlighted ? MC_Dark : MC_Light);
 }
 
-/// A dropdown that shows and changes `chosen`, an index into the labels; there may be none.
-void Add_chooser(Point at, const std::vector<std::string>& labels, int& chosen)
+/// A dropdown that shows and changes `chosen`, an index into the choices; there may be none.
+void Add_chooser(Point at, const std::vector<Dropdown_choice>& choices, int& chosen)
 {
-    std::vector<Dropdown_choice> choices;
-    for (const std::string& label : labels) choices.push_back({static_cast<int>(choices.size()), label});
-    Window_dropdown& dropdown = Window_add_dropdown(Rect_at(at, {104, 11}), labels.empty() ? "" : labels[chosen],
-                                                    {.display_choice = true, .has_arrow = true}, std::move(choices));
+    Window_dropdown& dropdown =
+        Window_add_dropdown(Rect_at(at, {104, 11}), choices.empty() ? "" : choices[chosen].label,
+                            {.display_choice = true, .has_arrow = true}, choices);
     dropdown.action = [&chosen] { chosen = Top_window().result_value; };
 }
 
@@ -133,8 +132,9 @@ private:
 
 void Skins_window::build()
 {
-    std::vector<std::string> font_names;
-    for (const File_list_entry& font : Font_files_list) font_names.push_back(font.display_name);
+    std::vector<Dropdown_choice> font_names(Font_files_list.size());
+    for (int font = 0; font < std::ssize(font_names); ++font)
+        font_names[font] = {font, Font_files_list[font].display_name};
 
     Open_titled_window({290, 140}, "Skins");
     Add_ok_button({6, 120, 51, 14});
@@ -143,7 +143,7 @@ void Skins_window::build()
     Add_chooser({172, 43}, font_names, font_);
     Add_answer_button({61, 120, 51, 14}, "Cancel", 0, SDLK_ESCAPE, Dialog_answer::Cancelled);
     Window_print({172, 59}, "Cursor:");
-    Add_chooser({172, 69}, {"Solid", "Transparent", "Thin"}, cursor_look_);
+    Add_chooser({172, 69}, {{0, "Solid"}, {1, "Transparent"}, {2, "Thin"}}, cursor_look_);
 
     Add_check_box({172, 87, 14, 14}, draw_limits_);
     Window_print_label({190, 85}, "Draw picture");
