@@ -46,6 +46,7 @@ TEST(Keys, Carry_the_modifiers_that_are_held)
         Key_code code;
     } cases[] = {
         {{.sym = SDLK_a}, KMOD_RSHIFT | KMOD_CAPS | KMOD_NUM, 0x1061},
+        {{.sym = SDLK_u, .mod = KMOD_LSHIFT}, KMOD_NONE, 0x1075},
         {{.sym = SDLK_F1}, KMOD_LCTRL | KMOD_MODE | KMOD_RMETA, 0xE000 | 282},
         {{.scancode = 42}, KMOD_LALT, 0x482A},
         {{}, KMOD_RCTRL, 0x2000},

@@ -115,7 +115,8 @@ Key_code Translate_key_to_code(const SDL_keysym& key)
 
     Key_code code = key.sym;
     if (key.sym == SDLK_UNKNOWN && key.scancode != 0) code = Scancode_flag | key.scancode;
-    return code | Map_modifier_state(SDL_GetModState());
+    // A modifier may be up again by the time a busy program reads the key; and one on the joystick is in no event.
+    return code | Map_modifier_state(key.mod | SDL_GetModState());
 }
 
 int Translate_key_to_ansi(const SDL_keysym& key)

@@ -44,7 +44,7 @@ Key_code Map_modifier_state(int state);
 /// The bit that a modifier key stands for; 0 for any other key.
 Key_code Modifier_of_key(SDLKey symbol);
 
-/// The code of a key with the modifiers that are held now; `No_key` for a modifier key itself.
+/// The code of a key with the modifiers that were or still are held; `No_key` for a modifier key itself.
 Key_code Translate_key_to_code(const SDL_keysym& key);
 
 /// The character that a key types, or the symbol of an editing key; 0 for any other.
