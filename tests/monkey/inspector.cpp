@@ -1,9 +1,17 @@
 #include "monkey/inspector.h"
 
+#include "core/color/levels.h"
+#include "core/io/paths.h"
 #include "core/picture/compositing.h"
+#include "core/settings/binary_settings.h"
+#include "core/settings/text_settings.h"
+#include "core/surface.h"
+#include "draw/brush.h"
+#include "screen/color_cycling.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
+#include "screen/menu/buttons.h"
 #include "screen/view.h"
 #include "screen/window/window.h"
 
@@ -70,7 +78,33 @@ void Check_views()
     Require(Intersection(View_limits(), picture) == View_limits(), "The tools are kept inside the picture");
     Require(!Main_magnifier_mode || picture.contains(Magnifier_offset()), "The magnifier begins in the picture");
     Require(Screen_bounds().contains(Mouse_position()), "The pointer is on the screen");
+}
+
+void Check_tools()
+{
     Require(Cursor_is_drawn, "The cursor is drawn");
+    Require(Cursor_shape == Cursor_for_operation(Current_operation), "The cursor is that of the tool");
+    Require(Brush.size() == Brush_original_pixels.size(), "The brush has the size of its original");
+    Require(Smear_brush.size().area() >= Brush.size().area(), "The brush can smear");
+
+    const auto pressed_among = [](Button_family family) {
+        return std::ranges::count_if(Buttons_Pool, [&](const Menu_button& button) {
+            return button.family == family && button.pressed && button.shape != Button_shape::No_frame;
+        });
+    };
+    Require(pressed_among(Button_family::Tool) == 1, "One tool is pressed");
+    Require(pressed_among(Button_family::One_shot) == 0, "A button that has done its job is raised");
+    Require(Buttons_Pool[Menu_button_id::Magnifier].pressed ==
+                (Main_magnifier_mode || Current_operation == Operation_id::Place_magnifier),
+            "The magnifier's button follows the view");
+}
+
+void Check_screen_palette()
+{
+    if (Cycling_mode) return;
+    Palette rounded = Main_palette;
+    for (Rgb& rgb : rounded) rgb = Round_to_RGB_levels(rgb);
+    Require(Copy_surface_palette(*Screen_SDL->format->palette) == rounded, "The screen has the picture's palette");
 }
 
 }  // namespace
@@ -81,11 +115,25 @@ bool Program_is_idle()
            Cursor_shape != Cursor_kind::Busy;
 }
 
+void Check_that_settings_come_back()
+{
+    if (!Path_exists(Data_directory + "qorldef.ini")) return;  // The monkey is free to delete it.
+    Config_record config;
+    Require(!Save_INI(Config) && !Read_ini_settings(config), "The text settings can be read back");
+    Require(!Write_binary_settings() && !Read_binary_settings(Settings_scope::All), "The others can be read back");
+}
+
+void Inspector::check_display() const
+{
+    Require(user_.display_is_up_to_date(), "All that was drawn is on the display");
+}
+
 void Inspector::check_picture_and_screen()
 {
     Check_pictures();
     Check_views();
-    Require(user_.display_is_up_to_date(), "All that was drawn is on the display");
+    Check_tools();
+    Check_screen_palette();
     Require(user_.screen_equals_redraw(), "The screen equals a redraw");
     user_.wait(0);
 }

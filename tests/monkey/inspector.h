@@ -9,10 +9,16 @@
 /// Whether the program waits in its main loop, with no gesture or script under way.
 bool Program_is_idle();
 
-/// Checks what must hold whatever the user has done. A check that fails throws `std::runtime_error`.
+// What must hold whatever the user has done. A check that fails throws `std::runtime_error`.
+
+/// Writes both settings files and reads them again.
+void Check_that_settings_come_back();
+
 class Inspector {
 public:
     explicit Inspector(Test_user& user) : user_(user) {}
+
+    void check_display() const;
 
     /// For a program that is idle. It redraws the screen.
     void check_picture_and_screen();

@@ -33,12 +33,14 @@ void Let_loose(Test_user& user, Dice& dice, int events, bool verbose)
     while (user.event_count() < events) {
         const char* action = monkey.act();
         if (verbose) Tell(action, user);
+        inspector.check_display();
         // Not every time, so that one action may follow another with no redraw between them.
         if (!Program_is_idle() || dice.one_in(2)) continue;
 
         inspector.check_picture_and_screen();
         inspector.check_history(dice.one_in(50));
     }
+    Check_that_settings_come_back();
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include "core/io/paths.h"
 #include "core/paintbrush.h"
 #include "core/picture/compositing.h"
+#include "core/scoped.h"
 #include "core/settings/binary_settings.h"
 #include "core/settings/config.h"
-#include "core/text.h"
 #include "draw/brush.h"
 #include "draw/picture_operations.h"
 #include "menus/files/file_buttons.h"
@@ -27,6 +27,7 @@ namespace {
 
 /// No buffer may be larger, so a giant picture is refused for lack of memory, which is worth trying too.
 constexpr std::size_t Largest_display = 960 * 720;
+constexpr std::size_t Scarce_memory = 40'000;  ///< Too little for a layer of the usual size.
 constexpr std::size_t Large_picture = 400 * 300;
 constexpr std::size_t Large_brush = 48 * 48;
 
@@ -181,7 +182,6 @@ const Monkey::Habit Monkey::Habits[]{
 Monkey::Monkey(Test_user& user, Dice& dice) : user_(user), dice_(dice)
 {
     user.set_pause(0);
-    Machine->largest_allocation = Largest_display;
     Machine->refuses_mode = [](Size size) { return size.area() > Largest_display; };
 
     Menu_button& quit = Buttons_Pool[Menu_button_id::Quit];
@@ -206,6 +206,7 @@ const char* Monkey::act()
 
     const Habit* habit = Habits;
     for (int lot = dice_.below(total); lot >= habit->*weight; ++habit) lot -= habit->*weight;
+    const Scoped_value memory(Machine->largest_allocation, dice_.one_in(40) ? Scarce_memory : Largest_display);
     (this->*habit->act)();
     return habit->name;
 }
@@ -391,6 +392,7 @@ void Monkey::keep_things_small()
     user_.run([size = Size{dice_.between(1, 400), dice_.between(1, 300)}] {
         const Cursor_lifted lifted;
         if (Resize_picture_keep_content(size)) Finish_modification();
+        Refresh_magnifier_button();
         Redraw_in_main_palette();
     });
 }

@@ -1,5 +1,6 @@
 #include "support/simulated_machine.h"
 
+#include "core/scoped.h"
 #include "core/surface.h"
 
 #include <SDL.h>
@@ -95,7 +96,10 @@ SDL_Surface* __wrap_SDL_SetVideoMode(int width, int height, int depth, Uint32 fl
 {
     if (Machine && Machine->refuses_mode({width, height})) return nullptr;
     SDL_Surface* surface = __real_SDL_SetVideoMode(width, height, depth, flags);
-    if (Machine && surface) Machine->display = Image_buffer({surface->w, surface->h});
+    if (Machine && surface) {
+        const Scoped_value not_the_programs_memory(Machine->largest_allocation, SIZE_MAX);
+        Machine->display = Image_buffer({surface->w, surface->h});
+    }
     return surface;
 }
 
