@@ -220,5 +220,6 @@ void Button_Gradients()
         *Main_page().gradients = ranges_before;
         Current_gradient = range_before;
     }
-    if (Current_operation != Operation_id::Gradient_rectangle) Release_menu_button(Menu_button_id::Gradient_rectangle);
+    if (Operation_before_interrupt != Operation_id::Gradient_rectangle)
+        Release_menu_button(Menu_button_id::Gradient_rectangle);
 }

@@ -164,7 +164,7 @@ void Button_Transform_menu()
     Transform_window window;
     const std::optional<Picture_transform> transform = window.run();
     // The button also stands for the scrolling tool.
-    if (Current_operation != Operation_id::Scroll) Release_menu_button(Menu_button_id::Adjust);
+    if (Operation_before_interrupt != Operation_id::Scroll) Release_menu_button(Menu_button_id::Adjust);
     if (!transform) return;
 
     if (!Transform_picture(*transform, window.requested_size())) return Warn_not_enough_memory();

@@ -69,6 +69,15 @@ TEST(Gradation_window, Cancel_keeps_only_the_cycling_switch_and_leaves_the_tool_
     EXPECT_TRUE(Buttons_Pool[Menu_button_id::Gradient_rectangle].pressed);
 }
 
+TEST(Gradation_window, Like_the_transform_window_it_leaves_its_tool_pressed_under_a_brush_transform)
+{
+    Test_user user;
+    for (const Menu_button_id tool : {Menu_button_id::Gradient_rectangle, Menu_button_id::Adjust}) {
+        user.click(tool).press(Shortcut_id::Stretch_brush).click(tool, Right_button).cancel_window();
+        EXPECT_TRUE(Buttons_Pool[tool].pressed);
+    }
+}
+
 TEST(Gradation_window, Colours_cycle_only_while_the_speed_scroller_is_held)
 {
     Test_user user;
