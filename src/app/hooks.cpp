@@ -3,8 +3,10 @@
 #include "core/error.h"
 #include "core/picture/compositing.h"
 #include "core/picture/pictures.h"
+#include "core/scoped.h"
 #include "draw/tool_preview.h"
 #include "files/safety_backups.h"
+#include "screen/color_cycling.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/view.h"
@@ -17,6 +19,7 @@ constexpr int Flash_hundredths = 50;
 void Flash_screen_red()
 {
     const bool cursor_was_drawn = Cursor_is_drawn;
+    const Scoped_value no_cycling(Allow_colorcycling, false);  // Its next step would end the flash.
     Palette reddened = Main_palette;
     for (Rgb& entry : reddened) entry.red = 255;
     Send_palette_to_screen(reddened);

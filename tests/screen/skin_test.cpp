@@ -1,4 +1,5 @@
 #include "core/color/levels.h"
+#include "core/error.h"
 #include "core/picture/pictures.h"
 #include "core/surface.h"
 #include "screen/color_cycling.h"
@@ -197,6 +198,15 @@ TEST(Color_cycling, Turns_ranges_on_the_display_only_until_it_is_switched_off)
     Toggle_color_cycling();
     user.wait(3500);
     EXPECT_THAT(shown(), ElementsAre(20, 21, 22, 23, 24, 25));
+}
+
+TEST(Color_cycling, Does_not_cut_a_flash_short)
+{
+    Test_user user;
+    (*Main_page().gradients)[0] = {.first = 20, .last = 60, .speed = 64};
+    const Ticks start = Current_ticks();
+    user.run([] { Report_error(); });
+    EXPECT_GE(Ticks_since(start), 500U);
 }
 
 }  // namespace
