@@ -92,7 +92,8 @@ void Check_tools()
             return button.family == family && button.pressed && button.shape != Button_shape::No_frame;
         });
     };
-    Require(pressed_among(Button_family::Tool) == 1, "One tool is pressed");
+    const bool tool_has_button = Operation_before_interrupt != Operation_id::Distort_brush;
+    Require(pressed_among(Button_family::Tool) == 1 || !tool_has_button, "One tool is pressed");
     Require(pressed_among(Button_family::One_shot) == 0, "A button that has done its job is raised");
     Require(Buttons_Pool[Menu_button_id::Magnifier].pressed ==
                 (Main_magnifier_mode || Current_operation == Operation_id::Place_magnifier),

@@ -34,6 +34,8 @@ void Let_loose(Test_user& user, Dice& dice, int events, bool verbose)
         const char* action = monkey.act();
         if (verbose) Tell(action, user);
         inspector.check_display();
+        if (user.flashed()) continue;  // It may be flashing still.
+
         // Not every time, so that one action may follow another with no redraw between them.
         if (!Program_is_idle() || dice.one_in(2)) continue;
 

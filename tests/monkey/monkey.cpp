@@ -117,6 +117,10 @@ constexpr const char* Texts[]{"",
                               "Quoril \xe9\xff",
                               "a rather long text, which is more than most fields can show"};
 
+/// Those with the most behind them.
+constexpr Menu_button_id Deep_buttons[]{Menu_button_id::Save, Menu_button_id::Load, Menu_button_id::Paintbrush,
+                                        Menu_button_id::Palette_editor};
+
 constexpr int Modifiers[]{Shift_modifier, Ctrl_modifier, Alt_modifier, Shift_modifier | Ctrl_modifier};
 
 void Put_sample_files(const Scratch_directory& directory)
@@ -126,6 +130,7 @@ void Put_sample_files(const Scratch_directory& directory)
     fs::copy_file(directory / "share/quoril/fonts/Tiny.png", directory / "letters.png");
     fs::copy_file(directory / "share/quoril/skins/skin_Tarvex.png", directory / "folder/sheet.png");
     const std::string whole = Read_text(directory / "icon.gif");
+    Write_text(directory / "grey.pgm", "P5 4 2 255 0@P`p0@P");
     Write_text(directory / "cut.gif", whole.substr(0, whole.size() - 30));
 }
 
@@ -165,6 +170,7 @@ const Monkey::Habit Monkey::Habits[]{
     {"click anywhere",      &Monkey::click_anywhere,       4,  4,  2},
     {"double click",        &Monkey::double_click,         2,  5,  1},
     {"drag",                &Monkey::drag,                30, 20,  1},
+    {"choose",              &Monkey::choose,               0, 25,  0},
     {"fumble",              &Monkey::fumble,               6,  3,  1},
     {"click in menu",       &Monkey::click_in_menu,       18,  0,  0},
     {"shortcut",            &Monkey::use_shortcut,        30,  1,  0},
@@ -298,6 +304,16 @@ void Monkey::drag()
     user_.release(button);
 }
 
+void Monkey::choose()
+{
+    if (Top_window().dropdowns.empty()) return;
+    const Window_dropdown dropdown = dice_.one_of(Top_window().dropdowns);
+    const Mouse_button button = dropdown.style.button_mask == Right_button ? Right_button : Left_button;
+    user_.move_to(point_near(user_.position_of_control(dropdown.number), 0)).hold(button);
+    user_.move_to(any_target()).release(button);
+    if (dice_.one_in(4)) user_.press(SDLK_RETURN);
+}
+
 // Whatever else can happen while a button is down.
 void Monkey::fumble()
 {
@@ -321,7 +337,8 @@ void Monkey::fumble()
 void Monkey::click_in_menu()
 {
     if (!Menu_is_visible) return;
-    const auto id = static_cast<Menu_button_id>(dice_.below(Menu_button_count));
+    const auto any = static_cast<Menu_button_id>(dice_.below(Menu_button_count));
+    const auto id = dice_.one_in(8) ? dice_.one_of(Deep_buttons) : any;
     const Rect menu{0, Menu_Y, Screen_width, Screen_height - Menu_Y};
     const Point point = dice_.one_in(4) ? dice_.inside(menu) : point_near(user_.position_of(id), 1);
     user_.click(point, dice_.one_of({Left_button, Right_button}));

@@ -53,6 +53,7 @@ private:
     void click_anywhere();
     void double_click();
     void drag();
+    void choose();
     void fumble();
     void click_in_menu();
     void use_shortcut();
