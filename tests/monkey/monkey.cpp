@@ -7,6 +7,7 @@
 #include "core/scoped.h"
 #include "core/settings/binary_settings.h"
 #include "core/settings/config.h"
+#include "core/settings/video_modes.h"
 #include "draw/brush.h"
 #include "draw/picture_operations.h"
 #include "menus/files/file_buttons.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 /// No buffer may be larger, so a giant picture is refused for lack of memory, which is worth trying too.
-constexpr std::size_t Largest_display = 960 * 720;
+constexpr std::size_t Largest_display = 1280 * 800;
 constexpr std::size_t Scarce_memory = 40'000;  ///< Too little for a layer of the usual size.
 constexpr std::size_t Large_picture = 400 * 300;
 constexpr std::size_t Large_brush = 48 * 48;
@@ -196,10 +197,23 @@ Monkey::Monkey(Test_user& user, Dice& dice) : user_(user), dice_(dice)
         Quitting = false;
     };
 
+    if (dice.one_in(8)) open_window_with(static_cast<Pixel_scaler>(dice.below(Pixel_scaler_count)));
+
     std::vector<Directory_entry> scripts = Walk_regular_files(Data_directory + "scripts");
     std::ranges::sort(scripts, {}, &Directory_entry::name);
     for (std::size_t slot = 0; slot < std::min(scripts.size(), Bound_script.size()); ++slot)
         Bound_script[slot] = scripts[slot].path;
+}
+
+// No full-screen mode is large enough for the largest scalers, but a window grows to fit them.
+void Monkey::open_window_with(Pixel_scaler scaler)
+{
+    if (!Program_is_idle()) return;
+    user_.run([scaler] {
+        const Cursor_lifted lifted;
+        static_cast<void>(Apply_screen_mode(Min_screen_size, false, scaler));
+        Redraw_in_main_palette();
+    });
 }
 
 const char* Monkey::act()

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/settings/config.h"
 #include "support/test_user.h"
 
 #include <random>
-#include <string>
 
 /// Chance that is the same on every machine. Never draw twice in the arguments of one call: their order is not.
 class Dice {
@@ -40,6 +40,8 @@ public:
 private:
     struct Habit;
     static const Habit Habits[];
+
+    void open_window_with(Pixel_scaler scaler);
 
     Mouse_button any_button();
     Point point_near(Point point, int reach);
