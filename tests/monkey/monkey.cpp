@@ -416,7 +416,7 @@ void Monkey::leave_window()
 // Large things make every stroke slow, and show little that small ones do not.
 void Monkey::keep_things_small()
 {
-    if (!Program_is_idle()) return;
+    if (!Program_is_idle() || Current_operation == Operation_id::Place_magnifier) return;
     if (Is_brush_shape(Paintbrush_shape) && Brush.size().area() > Large_brush) user_.press(Shortcut_id::Halve_brush);
     if (Main_image_size().area() <= Large_picture || !dice_.one_in(4)) return;
 
