@@ -34,7 +34,7 @@ bool Write_seed(const std::string& directory, const File_format_entry& format, S
 {
     const Image_buffer image = Paint(seed);
     Load_save_context context{.comment = "A seed",
-                              .background_transparent = true,
+                              .background_is_transparent = true,
                               .cycles = {{.first = 1, .last = 9, .speed = 2}},
                               .screen_size = {320, 240},
                               .recorded_path = Recorded_path{"/pictures/", "seed"},

@@ -77,7 +77,7 @@ public:
         // A button's action may leave the pointer over the picture.
         if (Mouse_is_in_menu()) serve_menu();
         if (Mouse_is_in_menu()) {
-            was_in_menu_ = true;
+            cursor_in_menu_previous_ = true;
         } else {
             serve_picture();
         }
@@ -150,7 +150,7 @@ private:
 
     void show_tooltip(Menu_button_id button) const
     {
-        const bool same_button = button == previous_button_ && was_in_menu_;
+        const bool same_button = button == previous_button_ && cursor_in_menu_previous_;
         if (button != Menu_button_id::Choose_color) {
             if (same_button || !Menu_is_visible) return;
             const Cursor_lifted lifted;
@@ -167,9 +167,9 @@ private:
     void serve_picture()
     {
         Cursor_in_menu = false;
-        const bool left_menu = was_in_menu_ && (pointer_moved() || Key != No_key || Mouse_K != No_button);
+        const bool left_menu = cursor_in_menu_previous_ && (pointer_moved() || Key != No_key || Mouse_K != No_button);
         if (Menu_is_visible && (left_menu || Current_operation != previous_tool_)) {
-            was_in_menu_ = false;
+            cursor_in_menu_previous_ = false;
             const Cursor_lifted lifted;
             Print_coordinate_labels();
         }
@@ -178,7 +178,7 @@ private:
     }
 
     Menu_button_id previous_button_ = Between_buttons;  ///< Also after a press, which may have used the status bar.
-    bool was_in_menu_ = false;  ///< Until the labels of the coordinates have replaced the tooltip.
+    bool cursor_in_menu_previous_ = false;  ///< Until the labels of the coordinates have replaced the tooltip.
     Operation_id previous_tool_ = Current_operation;  ///< Its text may still be in the status bar.
     Point previous_pointer_;
     Color previous_first_color_ = 0;

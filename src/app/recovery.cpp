@@ -23,10 +23,10 @@ int Replay_both_pictures()
     const bool main_has_backups = !List_safety_backups(Main_safety_backup_prefix).empty();
     int count = 0;
     if (!List_safety_backups(Spare_safety_backup_prefix).empty() && Swap_pictures()) {
-        count = Replay_safety_backups();
+        count = Replay_backup_list();
         if ((count > 0 && !main_has_backups) || !Swap_pictures()) return count;
     }
-    return count + Replay_safety_backups();
+    return count + Replay_backup_list();
 }
 
 bool Restore_pictures()

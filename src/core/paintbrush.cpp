@@ -63,7 +63,8 @@ void Draw_built_in_shape(Paintbrush_kind shape, Block_view cells)
 }
 
 /// A preset with the handle in the middle. A `bitmap` gives its cells, the high bit first and the rows not padded.
-Paintbrush_preset Make_preset(Paintbrush_kind shape, Size size, std::initializer_list<std::uint8_t> bitmap = {})
+Paintbrush_preset Define_paintbrush_preset(Paintbrush_kind shape, Size size,
+                                           std::initializer_list<std::uint8_t> bitmap = {})
 {
     Paintbrush_preset preset{.shape = shape, .size = size, .handle = {size.width / 2, size.height / 2}};
     const Block_view cells = preset.sprite.view().part(Rect_at({}, size));
@@ -106,11 +107,12 @@ void Setup_default_paintbrushes()
     auto next = Paintbrush.begin();
     const auto add = [&](Kind shape, std::initializer_list<int> sides) {
         for (const int side : sides) {
-            *next++ = Make_preset(shape, {shape == Kind::Vertical ? 1 : side, shape == Kind::Horizontal ? 1 : side});
+            *next++ = Define_paintbrush_preset(
+                shape, {shape == Kind::Vertical ? 1 : side, shape == Kind::Horizontal ? 1 : side});
         }
     };
     const auto add_bitmap = [&](Kind shape, int side, std::initializer_list<std::uint8_t> bitmap) {
-        *next++ = Make_preset(shape, {side, side}, bitmap);
+        *next++ = Define_paintbrush_preset(shape, {side, side}, bitmap);
     };
 
     add(Kind::Square, {1, 2, 3, 4, 5, 7, 8, 12, 16});

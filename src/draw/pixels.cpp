@@ -89,7 +89,7 @@ void Pixel_figure_preview_xorback(Point point)
     if (Is_in_view(point)) Pixel_preview(point.x, point.y, Inverse(Screen_backup[Index_of(point.x, point.y)]));
 }
 
-void Erase_preview_pixel(Point point)
+void Pixel_figure_clear_preview(Point point)
 {
     if (Is_in_view(point)) Pixel_preview(point.x, point.y, Fetch_visible_pixel(point.x, point.y));
 }

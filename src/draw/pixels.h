@@ -29,4 +29,4 @@ void Pixel_clipped(Point point, Color color);
 void Pixel_figure_preview(Point point, Color color);
 void Pixel_figure_preview_xor(Point point);
 void Pixel_figure_preview_xorback(Point point);
-void Erase_preview_pixel(Point point);
+void Pixel_figure_clear_preview(Point point);

@@ -45,25 +45,25 @@ auto Preview_in(Color color)
     return [color](Point point) { Pixel_figure_preview(point, color); };
 }
 
-void Draw_line(Point from, Point to, auto&& plot)
+void Trace_line_with_figure(Point from, Point to, auto&& plot)
 {
     Trace_line(from, to, plot);
     Refresh_screen_area(Rect_between(from, to));
 }
 
-void Draw_curve(const Curve& curve, auto&& plot)
+void Trace_curve_with_figure(const Curve& curve, auto&& plot)
 {
     Trace_curve(curve, plot);
     Refresh_screen_area(Bounds_of(curve));
 }
 
-void Draw_circle(const Circle& circle, auto&& plot)
+void Trace_circle_with_figure(const Circle& circle, auto&& plot)
 {
     Trace_circle_outline(circle, plot);
     Refresh_screen_area(circle.bounds());
 }
 
-void Draw_ellipse(const Ellipse& ellipse, auto&& plot)
+void Trace_ellipse_with_figure(const Ellipse& ellipse, auto&& plot)
 {
     Trace_ellipse_outline(ellipse, plot);
     Refresh_screen_area(ellipse.bounds());
@@ -80,62 +80,62 @@ void Fill_round_shape(const auto& shape, Color color)
 
 void Preview_line(Point from, Point to, Color color)
 {
-    Draw_line(from, to, Preview_in(color));
+    Trace_line_with_figure(from, to, Preview_in(color));
 }
 
 void Preview_curve(const Curve& curve, Color color)
 {
-    Draw_curve(curve, Preview_in(color));
+    Trace_curve_with_figure(curve, Preview_in(color));
 }
 
 void Preview_circle(const Circle& circle, Color color)
 {
-    Draw_circle(circle, Preview_in(color));
+    Trace_circle_with_figure(circle, Preview_in(color));
 }
 
 void Preview_ellipse(const Ellipse& ellipse, Color color)
 {
-    Draw_ellipse(ellipse, Preview_in(color));
+    Trace_ellipse_with_figure(ellipse, Preview_in(color));
 }
 
 void Preview_line_xor(Point from, Point to)
 {
-    Draw_line(from, to, Pixel_figure_preview_xor);
+    Trace_line_with_figure(from, to, Pixel_figure_preview_xor);
 }
 
 void Preview_line_xorback(Point from, Point to)
 {
-    Draw_line(from, to, Pixel_figure_preview_xorback);
+    Trace_line_with_figure(from, to, Pixel_figure_preview_xorback);
 }
 
 void Erase_line_preview(Point from, Point to)
 {
-    Draw_line(from, to, Erase_preview_pixel);
+    Trace_line_with_figure(from, to, Pixel_figure_clear_preview);
 }
 
 void Erase_curve_preview(const Curve& curve)
 {
-    Draw_curve(curve, Erase_preview_pixel);
+    Trace_curve_with_figure(curve, Pixel_figure_clear_preview);
 }
 
 void Erase_circle_preview(const Circle& circle)
 {
-    Draw_circle(circle, Erase_preview_pixel);
+    Trace_circle_with_figure(circle, Pixel_figure_clear_preview);
 }
 
 void Erase_ellipse_preview(const Ellipse& ellipse)
 {
-    Draw_ellipse(ellipse, Erase_preview_pixel);
+    Trace_ellipse_with_figure(ellipse, Pixel_figure_clear_preview);
 }
 
 void Trace_line_permanent(Point from, Point to, Color color)
 {
-    Draw_line(from, to, Pixel_figure_permanent(color));
+    Trace_line_with_figure(from, to, Pixel_figure_permanent(color));
 }
 
 void Trace_curve_permanent(const Curve& curve, Color color)
 {
-    Draw_curve(curve, Pixel_figure_permanent(color));
+    Trace_curve_with_figure(curve, Pixel_figure_permanent(color));
 }
 
 void Trace_empty_rectangle(Rect area, Color color)
@@ -145,12 +145,12 @@ void Trace_empty_rectangle(Rect area, Color color)
 
 void Trace_empty_circle_permanent(const Circle& circle, Color color)
 {
-    Draw_circle(circle, Pixel_figure_permanent(color));
+    Trace_circle_with_figure(circle, Pixel_figure_permanent(color));
 }
 
 void Trace_empty_ellipse_permanent(const Ellipse& ellipse, Color color)
 {
-    Draw_ellipse(ellipse, Pixel_figure_permanent(color));
+    Trace_ellipse_with_figure(ellipse, Pixel_figure_permanent(color));
 }
 
 void Trace_filled_rectangle(Rect area, Color color)

@@ -79,7 +79,7 @@ void Show_point_marker(Color color)
 
 void Erase_point_marker()
 {
-    Erase_preview_pixel(Paintbrush_position());
+    Pixel_figure_clear_preview(Paintbrush_position());
     Refresh_screen_area(Rect_at(Paintbrush_position(), {1, 1}));
 }
 

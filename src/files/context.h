@@ -29,14 +29,14 @@ struct Load_save_context {
     Context_kind kind = Context_kind::Page;
     std::string file_name;
     std::string directory;
-    File_format format = File_format::Gif;  ///< The one to write, or to try first; after a load, the one found.
+    File_format format_id = File_format::Gif;  ///< The one to write, or to try first; after a load, the one found.
 
     /// A loader overwrites the entries that its file supplies.
     Palette palette{};
 
     // A saver reads these. A loader finds them blank, and fills those that its file supplies, in any order.
     std::string comment;
-    bool background_transparent = false;
+    bool background_is_transparent = false;
     Color transparent_color = 0;
     std::vector<Gradient_range> cycles;          ///< The ranges that can cycle, `Gradient_range_count` at most.
     Size screen_size;                            ///< Of the screen that the picture was made on; 0 by 0 when unknown.

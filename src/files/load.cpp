@@ -34,7 +34,7 @@ void Blank_for_loading(Load_save_context& context)
     context = {.kind = context.kind,
                .file_name = std::move(context.file_name),
                .directory = std::move(context.directory),
-               .format = context.format,
+               .format_id = context.format_id,
                .palette = context.palette,
                .recorded_path = std::move(context.recorded_path),
                .thumbnail = std::move(context.thumbnail)};
@@ -45,7 +45,7 @@ Reading Run_loader(File_format format, Load_save_context& context, File_reader& 
     Format_loader* const load = format == File_format::Misc ? Load_with_image_library : Find_file_format(format).load;
     Reading reading{format, file.size()};
     Blank_for_loading(context);
-    context.format = format == File_format::Misc ? File_format::Gif : format;
+    context.format_id = format == File_format::Misc ? File_format::Gif : format;
     try {
         file.seek(0);
         load(context, file);
@@ -69,7 +69,7 @@ Reading Read_file(Load_save_context& context)
     if (!stream) return {};
 
     File_reader file(stream.get());
-    const Detected_format detected = Detect_file_format(file, context.format);
+    const Detected_format detected = Detect_file_format(file, context.format_id);
     if (detected.match == Match::No || (detected.match != Match::Certain && Belongs_to_image_library(path))) {
         const Reading reading = Run_loader(File_format::Misc, context, file);
         if (reading.error != File_error::Failed || detected.match == Match::No) return reading;
@@ -122,7 +122,7 @@ Picture_page Take_page(Load_save_context& context, File_format format)
                       .file_name = path.name,
                       .file_format = format,
                       .gradients = std::make_shared<Gradient_table>(Gradients_of(context)),
-                      .background_transparent = context.background_transparent,
+                      .background_transparent = context.background_is_transparent,
                       .transparent_color = context.transparent_color};
     for (Image_buffer& layer : context.loaded_layers) {
         page.layers.push_back(std::make_shared<Layer_buffer>(std::move(layer)));
@@ -188,7 +188,7 @@ File_error Load_image(Load_save_context& context)
 
 Surface Load_picture_surface(const std::string& path, Gradient_table* cycles)
 {
-    Load_save_context context{.kind = Context_kind::Resource, .file_name = path};
+    Load_save_context context = Prepare_surface_context(path, "");
     if (Load_image(context) != File_error::None || !context.size_is_announced()) return nullptr;
 
     Surface surface(SDL_CreateRGBSurface(SDL_SRCCOLORKEY, context.size.width, context.size.height, 8, 0, 0, 0, 0));

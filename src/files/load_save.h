@@ -23,6 +23,7 @@ extern File_format Brush_fileformat;
 Load_save_context Prepare_image_context(std::string file_name, std::string directory);
 Load_save_context Prepare_brush_context(std::string file_name, std::string directory);
 Load_save_context Prepare_preview_context(std::string file_name, std::string directory);
+Load_save_context Prepare_surface_context(std::string file_name, std::string directory);
 
 /// Loads the file in whichever format it turns out to have, and reports a failure to the user.
 /// - A page becomes one new undo page of the main picture, recomposed, with the file's name and format and not

@@ -16,10 +16,10 @@ Load_save_context Prepare_image_context(std::string file_name, std::string direc
     Load_save_context context{.kind = Context_kind::Page,
                               .file_name = std::move(file_name),
                               .directory = std::move(directory),
-                              .format = Main_fileformat,
+                              .format_id = Main_fileformat,
                               .palette = Main_palette,
                               .comment = Main_comment,
-                              .background_transparent = page.background_transparent,
+                              .background_is_transparent = page.background_transparent,
                               .transparent_color = page.transparent_color,
                               .screen_size = {Screen_width, Screen_height},
                               .size = Main_image_size(),
@@ -35,7 +35,7 @@ Load_save_context Prepare_brush_context(std::string file_name, std::string direc
     return {.kind = Context_kind::Grabbed_brush,
             .file_name = std::move(file_name),
             .directory = std::move(directory),
-            .format = Brush_fileformat,
+            .format_id = Brush_fileformat,
             .palette = Main_palette,
             .screen_size = {Screen_width, Screen_height},
             .size = Brush.size(),
@@ -48,6 +48,11 @@ Load_save_context Prepare_preview_context(std::string file_name, std::string dir
     return {.kind = Context_kind::Preview,
             .file_name = std::move(file_name),
             .directory = std::move(directory),
-            .format = Main_fileformat,
+            .format_id = Main_fileformat,
             .thumbnail = Thumbnail(room)};
+}
+
+Load_save_context Prepare_surface_context(std::string file_name, std::string directory)
+{
+    return {.kind = Context_kind::Resource, .file_name = std::move(file_name), .directory = std::move(directory)};
 }

@@ -54,7 +54,7 @@ void Draw_thumbnail(const Load_save_context& context)
 {
     const Const_block_view pixels = context.thumbnail.pixels();
     const Point corner = Window_to_screen(Preview_thumbnail_area.origin());
-    if (context.background_transparent) {
+    if (context.background_is_transparent) {
         Block(Rect_at(corner, pixels.size()), MC_Window);
         Display_brush(pixels, corner, context.transparent_color);
     } else {
@@ -67,7 +67,7 @@ void Draw_thumbnail(const Load_save_context& context)
 
 void Show_preview(Load_save_context& context, File_format format, std::int64_t file_size)
 {
-    Make_room_for_interface(context.palette, context.thumbnail.used_colors());
+    Make_room_for_interface(context.palette, context.thumbnail.color_used());
     Choose_menu_colors(context.palette);
     Repaint_after_menu_color_change();
     Send_palette_to_screen(context.palette);

@@ -157,7 +157,7 @@ void Take_safety_backup()
 
     Load_save_context context =
         Prepare_image_context(Backup_name(Main_safety_backup_prefix, Main_safety_number), Config_directory);
-    context.format = File_format::Gif;
+    context.format_id = File_format::Gif;
     context.screen_size = context.size;  // A larger screen would come back as a larger picture.
     context.recorded_path = {Main_page().file_directory, Main_page().file_name};
     if (Save_image(context) != File_error::None) return;
@@ -179,7 +179,7 @@ std::vector<std::string> List_safety_backups(char prefix)
     return names;
 }
 
-int Replay_safety_backups()
+int Replay_backup_list()
 {
     if (!Safety_backup_active) return 0;
 

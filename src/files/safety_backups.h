@@ -18,7 +18,7 @@ std::vector<std::string> List_safety_backups(char prefix);
 
 /// Loads the backups of the main picture's prefix as undo pages, the newest last; when memory runs short, the older
 /// pages of both pictures are given up. Returns how many were loaded. The caller redraws the screen.
-int Replay_safety_backups();
+int Replay_backup_list();
 
 /// Dumps each picture that has a single layer. Safe to call from a signal handler.
 void Save_emergency_backups();

@@ -22,7 +22,7 @@ void Write_file(const Load_save_context& context, Format_saver* save, Old_file o
 
     std::vector<char> write_buffer(Write_buffer_size);  // Outlives the stream.
     File_replacement file(path);
-    Require(file.stream() != nullptr, context.format == File_format::C64 ? "File open failed" : nullptr);
+    Require(file.stream() != nullptr, context.format_id == File_format::C64 ? "File open failed" : nullptr);
     std::setvbuf(file.stream(), write_buffer.data(), _IOFBF, write_buffer.size());
     save(context, file.stream());
     Require(file.commit(backup_path));
@@ -40,7 +40,7 @@ char Scx_extension_letter(int width)
 
 File_error Save_image(Load_save_context& context, Old_file old_file)
 {
-    const File_format_entry& format = Find_file_format(context.format);
+    const File_format_entry& format = Find_file_format(context.format_id);
     if (context.layers.size() > 1 && !format.holds.layers) {
         if (!Ask_confirmation("This format doesn't support layers\nand will save a flattened copy of\n"
                               "your image. Proceed?")) {
@@ -65,7 +65,7 @@ File_error Save_image(Load_save_context& context, Old_file old_file)
 void Resolve_file_name(Load_save_context& context)
 {
     std::string& name = context.file_name;
-    if (context.format != File_format::Scx || !name.ends_with('?')) return;
+    if (context.format_id != File_format::Scx || !name.ends_with('?')) return;
 
     const char letter = Scx_extension_letter(context.size.width);
     name.back() = name.ends_with("C?") ? To_upper(letter) : letter;

@@ -22,7 +22,7 @@ void Thumbnail::start(Size picture, Pixel_aspect aspect)
 
     image_ = Image_buffer(Size{std::max(1, picture.width / step_.width) * dot_.width,
                                std::max(1, picture.height / step_.height) * dot_.height});
-    used_colors_ = {};
+    color_used_ = {};
 }
 
 void Thumbnail::sample(Point start, std::span<const Color> pixels, std::optional<Color> skipped)
@@ -34,7 +34,7 @@ void Thumbnail::sample(Point start, std::span<const Color> pixels, std::optional
         const Color color = pixels[column * step_.width - start.x];
         if (color == skipped) continue;
 
-        used_colors_[color] = true;
+        color_used_[color] = true;
         const Point corner{column * dot_.width, start.y / step_.height * dot_.height};
         if (image_.view().bounds().contains(corner)) Fill_block(image_.view().part(Rect_at(corner, dot_)), color);
     }

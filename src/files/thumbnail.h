@@ -28,12 +28,12 @@ public:
     void sample(Point start, std::span<const Color> pixels, std::optional<Color> skipped);
 
     Const_block_view pixels() const { return image_.view(); }
-    const Color_tags& used_colors() const { return used_colors_; }
+    const Color_tags& color_used() const { return color_used_; }
 
 private:
     Size room_;
     Size step_{1, 1};  ///< From one kept pixel of the picture to the next.
     Size dot_{1, 1};   ///< What a kept pixel covers in the thumbnail.
     Image_buffer image_;
-    Color_tags used_colors_{};
+    Color_tags color_used_{};
 };

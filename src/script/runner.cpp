@@ -73,7 +73,7 @@ void Interpret(const std::string& path)
 /// Runs the script inside the undo step that was taken for it, and then shows all that it has changed.
 void Run_as_modification(const std::string& path)
 {
-    const Color fore_color_before = Fore_color;
+    const Color script_saved_fore_color = Fore_color;
     Script_palette_changed = false;
     Script_brush_changed = false;
     Interpret(path);
@@ -88,7 +88,7 @@ void Run_as_modification(const std::string& path)
     }
     Redraw_picture_area();
 
-    if (Fore_color != fore_color_before) Scroll_palette_to_fore_color();
+    if (Fore_color != script_saved_fore_color) Scroll_palette_to_fore_color();
     // The menu may have been drawn at any time of the run, so there is no telling which colours it marks.
     Draw_menu_palette();
     Draw_color_indicator();

@@ -88,7 +88,7 @@ TEST(Every_format, Reads_back_what_it_wrote_whatever_the_file_is_called)
 
         const Loaded_file file = Load_file(directory / "picture");
         ASSERT_EQ(file.error, File_error::None);
-        EXPECT_EQ(file.format, sample.format);
+        EXPECT_EQ(file.format_id, sample.format);
         EXPECT_EQ(Top_bits(file.palette, sample.colors, sample.palette_bits),
                   Top_bits(context.palette, sample.colors, sample.palette_bits));
         if (!format.holds.palette_only) {
@@ -224,7 +224,7 @@ TEST(Other_programs, Write_files_that_load_with_the_right_colors)
 
         const Loaded_file file = Load_file(directory / "out");
         ASSERT_EQ(file.error, File_error::None);
-        EXPECT_EQ(file.format, foreign.format);
+        EXPECT_EQ(file.format_id, foreign.format);
         EXPECT_EQ(file.size, foreign.size);
         EXPECT_EQ(Colors_of(file.image(), file.palette), colors);
     }
@@ -316,7 +316,7 @@ TEST(File_names, The_width_completes_the_extension_of_scx)
         {"A.SC?", 800, "A.SCN"}, {"a.sc?", 801, "a.sco"}, {"a.sci", 801, "a.sci"},
     };
     for (const auto& [typed, width, resolved] : cases) {
-        Load_save_context context{.file_name = typed, .format = Scx, .size = {width, 1}};
+        Load_save_context context{.file_name = typed, .format_id = Scx, .size = {width, 1}};
         Resolve_file_name(context);
         EXPECT_EQ(context.file_name, resolved);
     }

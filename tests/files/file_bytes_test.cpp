@@ -104,7 +104,7 @@ void Check_pixels(File_format format, const std::vector<Pixel_case>& cases)
     for (const Pixel_case& test : cases) {
         SCOPED_TRACE(test.what);
         const Loaded_file file = Load_bytes(test.file);
-        EXPECT_EQ(file.format, format);
+        EXPECT_EQ(file.format_id, format);
         EXPECT_EQ(file.error, test.error);
         EXPECT_EQ(file.loaded_layers.empty() ? Image_buffer() : file.image(), test.image);
     }

@@ -121,7 +121,7 @@ TEST(Gif, Takes_the_first_comment_and_the_ranges_of_its_own_version)
     EXPECT_EQ(file.comment, std::string(32, 'x'));
     EXPECT_THAT(file.cycles, ElementsAre(Gradient_range{.first = 10, .last = 40, .speed = 10},
                                          Gradient_range{.first = 1, .last = 2, .inverse = true}));
-    EXPECT_TRUE(file.background_transparent);
+    EXPECT_TRUE(file.background_is_transparent);
     EXPECT_EQ(file.transparent_color, 9);
 }
 
@@ -131,7 +131,7 @@ TEST(Png, Keeps_comment_transparency_cycles_and_the_shape_of_the_pixels)
     const Image_buffer image = Image_of({{1, 5}});
     Load_save_context context = Context_for_saving("", File_format::Png, image);
     context.comment = "Caf\xE9";
-    context.background_transparent = true;
+    context.background_is_transparent = true;
     context.transparent_color = 2;
     context.cycles = {{.first = 1, .last = 9, .speed = 255}, {.first = 20, .last = 30, .inverse = true}};
 
@@ -143,7 +143,7 @@ TEST(Png, Keeps_comment_transparency_cycles_and_the_shape_of_the_pixels)
 
     const Loaded_file file = Load_text(bytes);
     EXPECT_EQ(file.comment, context.comment);
-    EXPECT_TRUE(file.background_transparent);
+    EXPECT_TRUE(file.background_is_transparent);
     EXPECT_EQ(file.transparent_color, 2);
     EXPECT_EQ(file.cycles, context.cycles);
     EXPECT_EQ(file.aspect, Pixel_aspect::Wide);

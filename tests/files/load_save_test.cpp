@@ -51,7 +51,7 @@ protected:
     {
         user.run([=, this] {
             Load_save_context context = Prepare_image_context(name, folder.path());
-            context.format = format;
+            context.format_id = format;
             result = Save_image(context);
         });
     }

@@ -172,7 +172,7 @@ TEST(Recovery, Older_backups_make_way_for_the_newest_when_memory_is_short)
     ASSERT_EQ(Save_image(context), File_error::None);
 
     Machine->largest_allocation = newest.pixels.size() - 1;
-    EXPECT_EQ(user.run(Replay_safety_backups).window_title(), "Not enough memory!");
+    EXPECT_EQ(user.run(Replay_backup_list).window_title(), "Not enough memory!");
     Machine->largest_allocation = SIZE_MAX;
     EXPECT_TRUE(user.click_label("OK").picture() == newest);
     EXPECT_EQ(Main_backups.page_count(), 2);

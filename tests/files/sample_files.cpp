@@ -24,7 +24,7 @@ Palette Sample_palette()
 Load_save_context Context_for_saving(const std::string& path, File_format format, const Image_buffer& image)
 {
     return {.file_name = path,
-            .format = format,
+            .format_id = format,
             .palette = Sample_palette(),
             .screen_size = {320, 240},
             .size = image.size(),

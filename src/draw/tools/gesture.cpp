@@ -105,7 +105,7 @@ void Preview_rubber_band(const Drag& line)
 
 void Erase_rubber_band(const Drag& line)
 {
-    Erase_preview_pixel(line.start);
+    Pixel_figure_clear_preview(line.start);
     Erase_line_preview(line.start, line.end);
 }
 

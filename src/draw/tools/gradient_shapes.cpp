@@ -32,7 +32,7 @@ struct Round_shape {
     Drag outline;
 };
 
-bool Paintbrush_hidden_before_gradient = false;
+bool Paintbrush_hidden_before_scroll = false;  ///< When the circle or the ellipse was begun.
 
 bool Start_gradient()
 {
@@ -56,7 +56,7 @@ void Start_round_shape(void (*start_readout)())
 {
     if (!Start_gradient()) return;
     const Drag outline = Drag_from_paintbrush(Take_color(Mouse_K));
-    Paintbrush_hidden_before_gradient = std::exchange(Paintbrush_hidden, true);
+    Paintbrush_hidden_before_scroll = std::exchange(Paintbrush_hidden, true);
     Preview_point(outline.start, outline.color);
     start_readout();
     Push_operation_state(Round_shape{Mouse_K, outline});
@@ -75,7 +75,7 @@ struct Round_kind {
     {
         const Shape shape = shape_of(outline.start, outline.end);
         erase_preview(shape);
-        Paintbrush_hidden = Paintbrush_hidden_before_gradient;
+        Paintbrush_hidden = Paintbrush_hidden_before_scroll;
         Cursor_shape = Cursor_kind::Drawing;
         return shape;
     }

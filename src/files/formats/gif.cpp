@@ -111,7 +111,7 @@ void Take_graphic_control(Load_save_context& context, std::string_view block, bo
     Require(block.size() >= 4);
     const bool transparent = (block[0] & Has_transparency) != 0;
     context.transparent_color = transparent ? static_cast<Color>(block[3]) : 0;
-    if (before_first_image) context.background_transparent = transparent;
+    if (before_first_image) context.background_is_transparent = transparent;
 }
 
 void Read_cycles(Load_save_context& context, File_reader& file)
@@ -174,7 +174,7 @@ void Write_screen_descriptor(const Load_save_context& context, std::FILE* file)
 void Write_layer(const Load_save_context& context, std::FILE* file, std::size_t layer)
 {
     // To a viewer the layers are frames: they pile up quickly, and the last one stays for as long as it can.
-    const int flags = Stays_in_place | (layer > 0 || context.background_transparent ? Has_transparency : 0);
+    const int flags = Stays_in_place | (layer > 0 || context.background_is_transparent ? Has_transparency : 0);
     const int delay = layer + 1 < context.layers.size() ? 5 : 0xFFFF;
     const std::string control{static_cast<char>(flags), static_cast<char>(delay), static_cast<char>(delay >> 8),
                               static_cast<char>(context.transparent_color)};

@@ -95,7 +95,7 @@ void Take_palette(Load_save_context& context, png_structp png, png_infop info)
     png_bytep alphas = nullptr;
     if (!png_get_tRNS(png, info, &alphas, &count, nullptr)) return;
     if (const png_bytep clear = std::find(alphas, alphas + count, 0); clear != alphas + count) {
-        context.background_transparent = true;
+        context.background_is_transparent = true;
         context.transparent_color = static_cast<Color>(clear - alphas);
     }
 }
@@ -148,7 +148,7 @@ void Set_palette(const Load_save_context& context, png_structp png, png_infop in
     std::array<png_color, Color_count> colors;
     std::ranges::transform(context.palette, colors.begin(), [](Rgb c) { return png_color{c.red, c.green, c.blue}; });
     png_set_PLTE(png, info, colors.data(), Color_count);
-    if (!context.background_transparent) return;
+    if (!context.background_is_transparent) return;
 
     std::array<png_byte, Color_count> alphas;
     alphas.fill(255);

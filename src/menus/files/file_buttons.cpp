@@ -44,7 +44,7 @@ Load_save_context Main_picture_context()
 /// Not so for a brush, nor for the picture's palette alone.
 bool Is_about_whole_picture(const Load_save_context& context)
 {
-    return context.kind == Context_kind::Page && !Find_file_format(context.format).holds.palette_only;
+    return context.kind == Context_kind::Page && !Find_file_format(context.format_id).holds.palette_only;
 }
 
 Old_file Old_file_by_settings()
@@ -63,7 +63,7 @@ bool Save_file(Load_save_context context, Old_file old_file)
     if (Is_about_whole_picture(context)) {
         Main_page().file_name = context.file_name;
         Main_page().file_directory = context.directory;
-        Main_fileformat = context.format;
+        Main_fileformat = context.format_id;
         Main_comment = context.comment;
         Main_image_is_modified = false;
         Draw_menu();  // For the name in the status bar.

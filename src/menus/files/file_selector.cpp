@@ -58,6 +58,24 @@ std::string Shortened_directory(const std::string& path)
     return tail != std::string::npos ? head + path.substr(tail) : head;
 }
 
+void Show_current_directory()
+{
+    Print_in_area(Directory_area, Shortened_directory(Main_current_directory));
+}
+
+void Draw_file_list(const File_list& list, int first, int cursor_line)
+{
+    Window_fill_rectangle(List_area, MC_Black);
+    for (int line = 0; line < File_list_lines && first + line < std::ssize(list); ++line) {
+        Draw_file_list_entry(list[first + line], List_origin + Point{0, line * Glyph_side}, line == cursor_line);
+    }
+}
+
+int List_line_under_mouse()
+{
+    return (Mouse_in_window().y - List_origin.y) / Glyph_side;
+}
+
 /// False when the directory cannot be entered. `Main_current_directory` is the working directory in either case.
 bool Change_directory(const std::string& path)
 {
@@ -142,7 +160,7 @@ private:
         scroller_ = &Window_add_vertical_scroller({160, 94}, 82, 0, File_list_lines, 0);
         scroller_->action = [this] {
             Main_fileselector_position = scroller_->position;
-            show_list();
+            redraw_file_selector_list();
         };
         add_format_dropdown();
         Window_add_input_field({43, 68}, Max_comment_length).action = [this] { edit_comment(); };
@@ -171,7 +189,7 @@ private:
         context_.file_name = name_;
         context_.directory = Main_current_directory;
         if (!saving_) return;
-        context_.format = Main_format;
+        context_.format_id = Main_format;
         context_.comment = comment_;
     }
 
@@ -187,30 +205,30 @@ private:
     void show_first_directory()
     {
         Change_directory(saving_ ? context_.directory : Main_current_directory);
-        if (!saving_) return reload_list();
-        reload_list_at(context_.file_name);
+        if (!saving_) return reload_file_list();
+        reload_file_list_at(context_.file_name);
         set_name(context_.file_name);
     }
 
-    void reload_list()
+    void reload_file_list()
     {
         list_ = Scan_directory_entries(Main_format);
         Move_list_cursor(List_cursor_entry(), count());
-        show_list();
+        redraw_file_selector_list();
     }
 
-    void reload_list_at(const std::string& name)
+    void reload_file_list_at(const std::string& name)
     {
         list_ = Scan_directory_entries(Main_format);
         Place_list_cursor(Locate_name_in_list(list_, name), count());
-        show_list();
+        redraw_file_selector_list();
     }
 
     void show_drives()
     {
         list_ = Collect_mount_points(File_list_width);
         Move_list_cursor(0, count());
-        show_list();
+        redraw_file_selector_list();
     }
 
     /// Draws the list, and puts the entry under the cursor into the name field.
@@ -218,34 +236,30 @@ private:
     {
         scroller_->nb_elements = count();
         Window_move_scroller(*scroller_, Main_fileselector_position);
-        Window_fill_rectangle(List_area, MC_Black);
-        for (int line = 0; line < std::min(File_list_lines, count() - Main_fileselector_position); ++line) {
-            Draw_file_list_entry(list_[Main_fileselector_position + line], List_origin + Point{0, line * Glyph_side},
-                                 line == Main_fileselector_offset);
-        }
+        Draw_file_list(list_, Main_fileselector_position, Main_fileselector_offset);
         if (list_.empty()) return;
 
         const File_list_entry& entry = list_[List_cursor_entry()];
-        if (entry.name != name_) preview_is_needed_ = true;
-        name_type_ = entry.type;
+        if (entry.name != name_) new_preview_is_needed_ = true;
+        selected_type_ = entry.type;
         set_name(entry.name);
     }
 
     /// The same for a list that may be another one.
-    void show_list()
+    void redraw_file_selector_list()
     {
         follow_list_cursor();
-        Print_in_area(Directory_area, Shortened_directory(Main_current_directory));
-        preview_is_needed_ = true;
+        Show_current_directory();
+        new_preview_is_needed_ = true;
     }
 
     void click_list()
     {
-        const int line = std::min((Mouse_in_window().y - List_origin.y) / Glyph_side, count() - 1);
+        const int line = std::min(List_line_under_mouse(), count() - 1);
         if (line < 0) return;
         if (line != Main_fileselector_offset) {
             Main_fileselector_offset = line;
-            show_list();
+            redraw_file_selector_list();
         } else {
             if (!cursor_is_on_file()) follow_list_cursor();
             take_name();
@@ -257,9 +271,9 @@ private:
     void enter_directory(const std::string& path)
     {
         const std::string way_back = path == ".." ? Copy_file_part_of_path(Main_current_directory) : "..";
-        if (Change_directory(path)) return reload_list_at(way_back);
+        if (Change_directory(path)) return reload_file_list_at(way_back);
         refuse();
-        show_list();
+        redraw_file_selector_list();
     }
 
     void change_format(File_format format)
@@ -267,7 +281,7 @@ private:
         if (format == Main_format) return;
         std::string name = name_;
         Choose_format(format);
-        reload_list();
+        reload_file_list();
 
         constexpr std::size_t extension_length = 3;
         const std::string_view extension = Find_file_format(format).default_extension;
@@ -279,12 +293,12 @@ private:
 
     void delete_named_entry()
     {
-        if (list_.empty() || Name_is_hidden(name_) || name_type_ == Entry_type::Drive) return;
+        if (list_.empty() || Name_is_hidden(name_) || selected_type_ == Entry_type::Drive) return;
         const bool is_file = cursor_is_on_file();
         if (!Ask_confirmation(is_file ? "Delete file ?" : "Remove directory ?")) return;
         if ((is_file ? std::remove(name_.c_str()) : rmdir(name_.c_str())) != 0) return refuse();
 
-        reload_list();
+        reload_file_list();
         if (Main_current_directory == Spare_current_directory) {
             Spare_fileselector_position = Spare_fileselector_offset = 0;
         }
@@ -343,10 +357,13 @@ private:
     void find_type_of_name()
     {
         const bool is_file = !Path_is_directory(name_) && (saving_ || Path_exists(name_));
-        name_type_ = is_file ? Entry_type::File : Entry_type::Directory;
+        selected_type_ = is_file ? Entry_type::File : Entry_type::Directory;
     }
 
-    void take_name() { name_type_ == Entry_type::File ? End_dialog(Dialog_answer::Confirmed) : enter_directory(name_); }
+    void take_name()
+    {
+        selected_type_ == Entry_type::File ? End_dialog(Dialog_answer::Confirmed) : enter_directory(name_);
+    }
 
     void edit_name()
     {
@@ -376,7 +393,7 @@ private:
 
     void keep_preview_up_to_date()
     {
-        if (std::exchange(preview_is_needed_, false)) {
+        if (std::exchange(new_preview_is_needed_, false)) {
             if (Timer_state == Timer_phase::Stopped) clear_preview();
             Timer_state = Timer_phase::Waiting;
             Start_delay_timer(Config.Preview_delay);
@@ -412,9 +429,9 @@ private:
     File_list list_;
     Window_scroller* scroller_ = nullptr;
     std::string name_;  ///< Follows the cursor, or holds what the user has typed.
-    Entry_type name_type_ = Entry_type::File;
+    Entry_type selected_type_ = Entry_type::File;
 
-    bool preview_is_needed_ = true;
+    bool new_preview_is_needed_ = true;
     Palette shown_palette_ = Main_palette;
 };
 

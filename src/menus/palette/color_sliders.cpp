@@ -23,19 +23,19 @@ int Level_count()
     return Palette_view_is_RGB ? Current_RGB_levels() : 256;
 }
 
-int Top_level()
+int Color_max()
 {
     return Level_count() - 1;
 }
 
 int Level_of_value(int value)
 {
-    return Top_level() == 255 ? value : (value + 1) * Top_level() / 255;
+    return Color_max() == 255 ? value : (value + 1) * Color_max() / 255;
 }
 
 int Value_of_level(int level)
 {
-    return level * 255 / Top_level();
+    return level * 255 / Color_max();
 }
 
 Channels Values_of(Rgb rgb)
@@ -76,9 +76,9 @@ void Color_sliders::reset(const Palette& palette, Selection colors)
     const std::string_view labels = Palette_view_is_RGB ? "RGB" : "HSL";
     for (int channel = 0; channel < Channel_count; ++channel) {
         Window_print_label({Slider_x(channel) + 1, 68}, labels.substr(channel, 1));
-        sliders_[channel]->nb_elements = colors.is_single() ? Level_count() : 2 * Top_level() + 1;
+        sliders_[channel]->nb_elements = colors.is_single() ? Level_count() : 2 * Color_max() + 1;
         Window_move_scroller(*sliders_[channel],
-                             Top_level() - (colors.is_single() ? Level_of_value(values[channel]) : 0));
+                             Color_max() - (colors.is_single() ? Level_of_value(values[channel]) : 0));
     }
     applied_levels_ = levels();
     print_values(values);
@@ -114,7 +114,7 @@ void Color_sliders::apply(Palette& palette, const Palette& base)
 Channels Color_sliders::levels() const
 {
     Channels levels{};
-    std::ranges::transform(sliders_, levels.begin(), [](const auto* slider) { return Top_level() - slider->position; });
+    std::ranges::transform(sliders_, levels.begin(), [](const auto* slider) { return Color_max() - slider->position; });
     return levels;
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-Block_view Display;
+Block_view Screen_pixels;
 Size Pixel_size{1, 1};
 Rect Bounds;  ///< The whole screen pixels that fit the display.
 
@@ -18,8 +18,8 @@ Block_view Display_part(Rect area)
 {
     area = Intersection(area, Bounds);
     if (area.empty()) return {};
-    return Display.part({area.x * Pixel_size.width, area.y * Pixel_size.height, area.width * Pixel_size.width,
-                         area.height * Pixel_size.height});
+    return Screen_pixels.part({area.x * Pixel_size.width, area.y * Pixel_size.height, area.width * Pixel_size.width,
+                               area.height * Pixel_size.height});
 }
 
 bool Is_on_screen(int x, int y)
@@ -32,11 +32,11 @@ struct Backend {
     static void put_pixel(int x, int y, Color color)
     {
         if (!Is_on_screen(x, y)) return;
-        const Block_view block = Display.part({x * Width, y * Height, Width, Height});
+        const Block_view block = Screen_pixels.part({x * Width, y * Height, Width, Height});
         for (int row = 0; row < Height; ++row) std::memset(&block.at(0, row), color, Width);
     }
 
-    static Color read_pixel(int x, int y) { return Is_on_screen(x, y) ? Display.at(x * Width, y * Height) : 0; }
+    static Color read_pixel(int x, int y) { return Is_on_screen(x, y) ? Screen_pixels.at(x * Width, y * Height) : 0; }
 
     static void install_if_chosen()
     {
@@ -130,7 +130,7 @@ Color (*Read_pixel)(int x, int y) = Backend<1, 1>::read_pixel;
 
 void Install_backend(Block_view display, Size block)
 {
-    Display = display;
+    Screen_pixels = display;
     Pixel_size = block;
     Bounds = {0, 0, display.width / block.width, display.height / block.height};
     Install_pixel_operations(std::make_integer_sequence<int, Pixel_scaler_count>{});
