@@ -126,8 +126,7 @@ Picture_argument Resolve_picture(const std::string& argument)
 {
     const std::optional<std::string> path = Canonical_path(argument);
     if (!path) Refuse_argument();
-    const std::string file_name = Copy_file_part_of_path(*path);
-    return {path->substr(0, path->size() - file_name.size()), file_name};
+    return {Directory_of(*path), Copy_file_part_of_path(*path)};
 }
 
 }  // namespace

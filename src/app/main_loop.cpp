@@ -115,8 +115,7 @@ private:
     bool press_buttons_of(Key_code key)
     {
         bool pressed = false;
-        for (int number = 0; number < Menu_button_count; ++number) {
-            const auto button = static_cast<Menu_button_id>(number);
+        for (const Menu_button_id button : All_menu_buttons) {
             for (const Mouse_button side : {Left_button, Right_button}) {
                 if (!Key_matches_shortcut(key, Button_shortcut(button, side))) continue;
                 press(button, side);
@@ -192,8 +191,7 @@ void Abandon_action()
     Erase_mouse_cursor();
     Begin_operation(Current_operation);
     Paintbrush_hidden = false;
-    for (int number = 0; number < Menu_button_count; ++number) {
-        const auto id = static_cast<Menu_button_id>(number);
+    for (const Menu_button_id id : All_menu_buttons) {
         if (Buttons_Pool[id].family == Button_family::One_shot) Release_menu_button(id);
     }
     Buttons_Pool[Menu_button_id::Effects].pressed = Any_effect_is_on();

@@ -66,3 +66,20 @@ constexpr bool Is_valid_image_size(Size size)
 {
     return size.width >= 1 && size.width <= Max_image_side && size.height >= 1 && size.height <= Max_image_side;
 }
+
+constexpr bool Fits_in(Size size, Size room)
+{
+    return size.width <= room.width && size.height <= room.height;
+}
+
+/// One pixel larger on every side.
+constexpr Rect Around(Rect area)
+{
+    return {area.x - 1, area.y - 1, area.width + 2, area.height + 2};
+}
+
+/// Along one axis: the nearest offset at which a view ends inside the whole, or 0 when the whole is shorter.
+constexpr int Clamp_offset(int offset, int view_length, int whole_length)
+{
+    return std::max(0, std::min(offset, whole_length - view_length));
+}

@@ -106,10 +106,7 @@ void Setup_default_paintbrushes()
     using Kind = Paintbrush_kind;
     auto next = Paintbrush.begin();
     const auto add = [&](Kind shape, std::initializer_list<int> sides) {
-        for (const int side : sides) {
-            *next++ = Define_paintbrush_preset(
-                shape, {shape == Kind::Vertical ? 1 : side, shape == Kind::Horizontal ? 1 : side});
-        }
+        for (const int side : sides) *next++ = Define_paintbrush_preset(shape, Size_for_shape(shape, {side, side}));
     };
     const auto add_bitmap = [&](Kind shape, int side, std::initializer_list<std::uint8_t> bitmap) {
         *next++ = Define_paintbrush_preset(shape, {side, side}, bitmap);

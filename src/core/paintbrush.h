@@ -44,6 +44,19 @@ constexpr bool Is_brush_shape(Paintbrush_kind shape)
     return shape == Paintbrush_kind::Color_brush || shape == Paintbrush_kind::Mono_brush;
 }
 
+/// These are built round a middle pixel, and so look right only at an odd size.
+constexpr bool Has_middle_pixel(Paintbrush_kind shape)
+{
+    return shape == Paintbrush_kind::Cross || shape == Paintbrush_kind::Plus || shape == Paintbrush_kind::Diamond;
+}
+
+/// The two bars are one pixel thick, whatever the size.
+constexpr Size Size_for_shape(Paintbrush_kind shape, Size size)
+{
+    return {shape == Paintbrush_kind::Vertical ? 1 : size.width,
+            shape == Paintbrush_kind::Horizontal ? 1 : size.height};
+}
+
 constexpr int Max_paintbrush_side = 127;
 
 // The current paintbrush, which starts as one round pixel.

@@ -21,3 +21,10 @@ Palette Copy_surface_palette(const SDL_Palette& source)
     }
     return palette;
 }
+
+std::array<SDL_Color, Color_count> To_sdl_colors(const Palette& palette)
+{
+    std::array<SDL_Color, Color_count> colors{};
+    std::ranges::transform(palette, colors.begin(), To_sdl_color);
+    return colors;
+}

@@ -22,3 +22,10 @@ std::uint32_t Read_surface_pixel_truecolor(const SDL_Surface& surface, int x, in
 
 /// The colours of an SDL palette; entries that it lacks are black.
 Palette Copy_surface_palette(const SDL_Palette& source);
+
+constexpr SDL_Color To_sdl_color(Rgb rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue, 0};
+}
+
+std::array<SDL_Color, Color_count> To_sdl_colors(const Palette& palette);

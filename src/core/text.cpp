@@ -36,3 +36,11 @@ bool Equal_ignoring_case(std::string_view a, std::string_view b)
 {
     return std::ranges::equal(a, b, [](char x, char y) { return To_lower(x) == To_lower(y); });
 }
+
+std::string Truncated(std::string_view text, int length)
+{
+    if (length <= 0) return {};
+    std::string shown(text.substr(0, length));
+    if (shown.size() < text.size()) shown.back() = Ellipsis_glyph;
+    return shown;
+}

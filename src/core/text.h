@@ -22,3 +22,9 @@ constexpr char To_upper(char c)
 std::string To_lower(std::string_view text);
 std::string To_upper(std::string_view text);
 bool Equal_ignoring_case(std::string_view a, std::string_view b);
+
+/// A sign of the interface font.
+constexpr char Ellipsis_glyph = '\x85';
+
+/// At most `length` characters of the text, the last one an ellipsis when something is left out.
+std::string Truncated(std::string_view text, int length);

@@ -106,7 +106,7 @@ Color Effect_smooth(int x, int y, Color)
     if (x > 0 && y > 0 && x < Main_image_width - 1 && y < Main_image_height - 1) {
         return Smoothed(x, y, [](Point) { return true; });
     }
-    return Smoothed(x, y, [](Point neighbour) { return Rect_at({}, Main_image_size()).contains(neighbour); });
+    return Smoothed(x, y, [](Point neighbour) { return Picture_bounds().contains(neighbour); });
 }
 
 Color Effect_tiling(int x, int y, Color)

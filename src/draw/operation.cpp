@@ -7,6 +7,7 @@
 #include "draw/stamp.h"
 #include "draw/tool_preview.h"
 #include "screen/cursor.h"
+#include "screen/gui_text.h"
 #include "screen/input.h"
 #include "screen/menu/bars.h"
 #include "screen/menu/status_bar.h"
@@ -29,9 +30,9 @@ bool Allows_color_change(Operation_id operation)
 /// Five characters, the first of which is the sign.
 std::string Signed_readout(int offset)
 {
-    constexpr char plus_minus = '\xB1';
+
     std::string text = Format("%5d", std::abs(offset));
-    text.front() = offset > 0 ? '+' : offset < 0 ? '-' : plus_minus;
+    text.front() = Sign_glyph(offset);
     return text;
 }
 

@@ -79,9 +79,7 @@ bool Resize_picture_keep_content(Size size)
     }
 
     Main_image_is_modified = true;
-    for (int i = 0; i < Main_page().layer_count(); ++i) {
-        Copy_block_between_buffers(Main_backups.older().layer(i), Main_page().layer(i));
-    }
+    Copy_layers_from_older_page();
     Rebuild_main_visible_image();
     return true;
 }

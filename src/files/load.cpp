@@ -195,9 +195,7 @@ Surface Load_picture_surface(const std::string& path, Gradient_table* cycles)
     if (!surface) return nullptr;
     Copy_block_between_buffers(context.loaded_layers.front().view(), Pixels_of(*surface));
 
-    std::array<SDL_Color, Color_count> colors;
-    std::ranges::transform(context.palette, colors.begin(), [](Rgb c) { return SDL_Color{c.red, c.green, c.blue}; });
-    SDL_SetColors(surface.get(), colors.data(), 0, Color_count);
+    SDL_SetColors(surface.get(), To_sdl_colors(context.palette).data(), 0, Color_count);
 
     if (cycles) *cycles = Gradients_of(context);
     return surface;

@@ -73,6 +73,5 @@ void Resolve_file_name(Load_save_context& context)
 
 std::string Make_backup_file_name(const std::string& path)
 {
-    const std::size_t name_start = path.rfind('/') + 1;
-    return path.substr(0, path.find('.', name_start)) + ".BAK";
+    return path.substr(0, path.find('.', Directory_of(path).size())) + ".BAK";
 }

@@ -90,8 +90,7 @@ void Show_skin_sample(const Interface_graphics& skin)
 /// The bars of a new skin know nothing of the buttons' states and icons.
 void Draw_all_button_states()
 {
-    for (int number = 0; number < Menu_button_count; ++number) {
-        const auto id = static_cast<Menu_button_id>(number);
+    for (const Menu_button_id id : All_menu_buttons) {
         const bool is_on = (id == Menu_button_id::Effects && Any_effect_is_on()) ||
                            (id == Menu_button_id::Magnifier && Main_magnifier_mode);
         Draw_menu_button_state(id, Buttons_Pool[id].pressed || is_on);

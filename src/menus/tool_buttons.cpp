@@ -96,7 +96,7 @@ void Start_fill_tool(Operation_id operation)
 /// Along one axis, the offset of a view that has the magnified area in its middle, as far as the picture allows.
 int Offset_around(int area_start, int area_length, int view_length, int picture_length)
 {
-    return std::max(0, std::min(area_start - (view_length - area_length) / 2, picture_length - view_length));
+    return Clamp_offset(area_start - (view_length - area_length) / 2, view_length, picture_length);
 }
 
 bool Magnifier_is_in_use()

@@ -4,14 +4,6 @@
 #include "screen/display/screen.h"
 #include "screen/skin.h"
 
-std::string Truncated(std::string_view text, int length)
-{
-    if (length <= 0) return {};
-    std::string shown(text.substr(0, length));
-    if (shown.size() < text.size()) shown.back() = Ellipsis_glyph;
-    return shown;
-}
-
 void Print_with_menu_font(Point at, std::string_view text, Color ink, Color paper)
 {
     for (const unsigned char character : text) {

@@ -22,7 +22,7 @@ constexpr char Left_arrow_glyph = 27;
 constexpr char Horizontal_arrows_glyph = 29;
 constexpr char Caps_on_glyph = 30;
 constexpr char Caps_off_glyph = 31;
-constexpr char Ellipsis_glyph = '\x85';
+constexpr char Plus_minus_glyph = '\xB1';
 
 /// In window units.
 constexpr int Text_width(std::string_view text)
@@ -30,8 +30,11 @@ constexpr int Text_width(std::string_view text)
     return Glyph_side * static_cast<int>(text.size());
 }
 
-/// At most `length` characters of the text, the last one an ellipsis when something is left out.
-std::string Truncated(std::string_view text, int length);
+/// What a readout puts before an offset.
+constexpr char Sign_glyph(int offset)
+{
+    return offset > 0 ? '+' : offset < 0 ? '-' : Plus_minus_glyph;
+}
 
 /// Prints at a place given in screen pixels, as far as the screen reaches. Marks nothing for update.
 void Print_with_menu_font(Point at, std::string_view text, Color ink, Color paper);

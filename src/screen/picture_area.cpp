@@ -15,11 +15,6 @@
 
 namespace {
 
-Rect Picture_bounds()
-{
-    return Rect_at({}, Main_image_size());
-}
-
 /// The screen pixels at which each view shows an area of the picture.
 Rect In_main_view(Rect area)
 {

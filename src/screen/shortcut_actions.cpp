@@ -36,19 +36,8 @@ void Show_scrolled_views()
 /// `sign` is 1 or -1.
 Size Next_paintbrush_size(int sign)
 {
-    int step = sign;
-    switch (Paintbrush_shape) {
-    case Paintbrush_kind::Horizontal: return {Paintbrush_width + step, 1};
-    case Paintbrush_kind::Vertical: return {1, Paintbrush_height + step};
-    case Paintbrush_kind::Cross:
-    case Paintbrush_kind::Plus:
-    case Paintbrush_kind::Diamond:
-        // These need a middle pixel, and so an odd size.
-        if (Paintbrush_width % 2 != 0) step *= 2;
-        break;
-    default: break;
-    }
-    return {Paintbrush_width + step, Paintbrush_height + step};
+    const int step = Has_middle_pixel(Paintbrush_shape) && Paintbrush_width % 2 != 0 ? 2 * sign : sign;
+    return Size_for_shape(Paintbrush_shape, {Paintbrush_width + step, Paintbrush_height + step});
 }
 
 void Step_paintbrush_size(int sign, int last_side)
@@ -105,8 +94,8 @@ void Shortcut_back_color_shade_next()
 
 void Shortcut_scroll_picture(Point shift)
 {
-    const Point offset{std::max(0, std::min(Main_offset_X + shift.x, Main_image_width - Screen_width)),
-                       std::max(0, std::min(Main_offset_Y + shift.y, Main_image_height - Menu_Y))};
+    const Point offset{Clamp_offset(Main_offset_X + shift.x, Screen_width, Main_image_width),
+                       Clamp_offset(Main_offset_Y + shift.y, Menu_Y, Main_image_height)};
     if (offset == Main_offset()) return;
 
     const Cursor_lifted lifted;

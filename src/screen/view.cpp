@@ -34,12 +34,6 @@ View_settings Main_view_settings()
     return {Main_offset(), Main_magnifier_mode, Magnifier_offset(), Main_magnifier_factor, Main_separator_proportion};
 }
 
-/// Along one axis: the nearest offset at which the view ends inside the picture, or 0 when the picture is shorter.
-int Clamp_offset(int offset, int view_length, int picture_length)
-{
-    return std::max(0, std::min(offset, picture_length - view_length));
-}
-
 void Scroll_main_view_to(Point offset, int view_width)
 {
     Main_offset_X = Clamp_offset(offset.x, view_width, Main_image_width);

@@ -1,6 +1,7 @@
 #include "script/boxes.h"
 
 #include "core/arithmetic.h"
+#include "core/text.h"
 #include "screen/gui_text.h"
 #include "screen/input.h"
 #include "screen/menu_colors.h"

@@ -31,7 +31,7 @@ int Read_pixel_of(lua_State* lua, const char* function, const Const_block_view& 
 
 void Pixel_figure_no_screen(Point point, Color color)
 {
-    if (Rect_at({}, Main_image_size()).contains(point)) Plot_pixel_in_layer_and_screen(point.x, point.y, color, false);
+    if (Picture_bounds().contains(point)) Plot_pixel_in_layer_and_screen(point.x, point.y, color, false);
 }
 
 /// Holds a coordinate or a radius to 16 bits, which is enough for any picture and keeps the tracers short and exact.
@@ -47,7 +47,7 @@ Point Narrowed(Point point, std::int64_t shift = 0)
 
 void Fill_between(Point corner, Point opposite, Color color)
 {
-    const Rect area = Intersection(Rect_between(corner, opposite), Rect_at({}, Main_image_size()));
+    const Rect area = Intersection(Rect_between(corner, opposite), Picture_bounds());
     for (int y = area.y; y <= area.bottom(); ++y) {
         for (int x = area.x; x <= area.right(); ++x) Plot_pixel_in_layer_and_screen(x, y, color, false);
     }
@@ -72,9 +72,7 @@ int L_SetPictureSize(lua_State* lua)
     const bool was_magnified = Main_magnifier_mode;
     if (!Resize_all_layers_blank(size)) Raise_script_error(lua, "setpicturesize: Resize failed");
 
-    for (int layer = 0; layer < Main_page().layer_count(); ++layer) {
-        Copy_block_between_buffers(Main_backups.older().layer(layer), Main_page().layer(layer));
-    }
+    Copy_layers_from_older_page();
     Rebuild_main_visible_image();
     if (was_magnified) Refresh_magnifier_button();
     return 0;

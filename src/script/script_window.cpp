@@ -5,6 +5,7 @@
 #include "core/io/paths.h"
 #include "core/settings/binary_settings.h"
 #include "core/settings/config.h"
+#include "core/text.h"
 #include "files/file_list.h"
 #include "menus/dialog.h"
 #include "menus/help/help_line.h"

@@ -41,8 +41,7 @@ TEST(Every_command, Leaves_the_screen_equal_to_a_redraw)
     Test_user user;
     Paint_something(user.set_pause(0));
 
-    for (int number = 0; number < Menu_button_count; ++number) {
-        const auto button = static_cast<Menu_button_id>(number);
+    for (const Menu_button_id button : All_menu_buttons) {
         for (const Mouse_button side : {Left_button, Right_button}) {
             SCOPED_TRACE(testing::Message() << Menu_tooltip[button] << (side == Left_button ? "left" : "right"));
             Main_image_is_modified = true;  // So that quitting and loading ask first.

@@ -73,7 +73,7 @@ void Check_pictures()
 
 void Check_views()
 {
-    const Rect picture = Rect_at({}, Main_image_size());
+    const Rect picture = Picture_bounds();
     Require(picture.contains(Main_offset()), "The view begins in the picture");
     Require(Intersection(View_limits(), picture) == View_limits(), "The tools are kept inside the picture");
     Require(!Main_magnifier_mode || picture.contains(Magnifier_offset()), "The magnifier begins in the picture");

@@ -270,7 +270,7 @@ Point Monkey::point_in_picture()
     case 0: return point_near({dice_.one_of({0, views.right()}), dice_.one_of({0, views.bottom()})}, 3);
     case 1: return point_near(Mouse_position(), 1);
     case 2:
-    case 3: return point_near(dice_.inside(Intersection(views, Rect_at({}, Main_image_size()))), 2);
+    case 3: return point_near(dice_.inside(Intersection(views, Picture_bounds())), 2);
     default: return dice_.inside(views);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The clickable areas of the three bars. Shortcut ids and help chapters follow these numbers.
 enum class Menu_button_id {
     // The status bar.
@@ -53,6 +55,12 @@ enum class Menu_button_id {
 };
 
 constexpr int Menu_button_count = static_cast<int>(Menu_button_id::Choose_color) + 1;
+
+inline constexpr auto All_menu_buttons = [] {
+    std::array<Menu_button_id, Menu_button_count> ids{};
+    for (int number = 0; number < Menu_button_count; ++number) ids[number] = static_cast<Menu_button_id>(number);
+    return ids;
+}();
 
 /// The mouse buttons, as bits of `Mouse_K` and as the side of a control that was clicked.
 enum Mouse_button { No_button = 0, Left_button = 1, Right_button = 2 };

@@ -1,5 +1,7 @@
 #include "core/io/file_replacement.h"
 
+#include "core/io/paths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,12 +11,6 @@
 #include <optional>
 
 namespace {
-
-/// Up to and including the last '/'; empty for a bare name.
-std::string Directory_of(const std::string& path)
-{
-    return path.substr(0, path.rfind('/') + 1);
-}
 
 /// Where a write to `path` would land, even if nothing is there yet.
 std::string Follow_links(std::string path)

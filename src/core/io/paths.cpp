@@ -46,6 +46,11 @@ std::optional<std::string> Canonical_path(const std::string& path)
     return resolved.get();
 }
 
+std::string Directory_of(const std::string& path)
+{
+    return path.substr(0, path.rfind('/') + 1);
+}
+
 std::string Copy_file_part_of_path(std::string_view path)
 {
     return std::string(path.substr(path.rfind('/') + 1));
@@ -54,7 +59,7 @@ std::string Copy_file_part_of_path(std::string_view path)
 std::optional<std::string> Copy_directory_part_of_path(const std::string& path)
 {
     std::optional<std::string> canonical = Canonical_path(path);
-    if (canonical) canonical->resize(canonical->rfind('/') + 1);
+    if (canonical) canonical = Directory_of(*canonical);
     return canonical;
 }
 

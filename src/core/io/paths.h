@@ -31,6 +31,9 @@ std::optional<std::string> Canonical_path(const std::string& path);
 /// What follows the last '/'.
 std::string Copy_file_part_of_path(std::string_view path);
 
+/// Up to and including the last '/'; empty for a bare name.
+std::string Directory_of(const std::string& path);
+
 /// The canonical path up to and including its last '/'; none for a missing entry.
 std::optional<std::string> Copy_directory_part_of_path(const std::string& path);
 

@@ -64,6 +64,13 @@ void Merge_layer_down()
     Take_out_layer(Main_backups, Main_current_layer);
 }
 
+void Copy_layers_from_older_page()
+{
+    for (int i = 0; i < Main_page().layer_count(); ++i) {
+        Copy_block_between_buffers(Main_backups.older().layer(i), Main_page().layer(i));
+    }
+}
+
 void Clamp_current_layer()
 {
     if (Main_current_layer < Main_page().layer_count()) return;

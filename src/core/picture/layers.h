@@ -14,6 +14,9 @@ bool Take_out_layer(Page_history& history, int index);
 /// Merges the current layer, which is not the bottom one, into the layer below.
 void Merge_layer_down();
 
+/// Gives each layer what fits of the same layer of the page before it, which has as many.
+void Copy_layers_from_older_page();
+
 /// Keeps `Main_current_layer` inside the page, making it visible when it has to move.
 void Clamp_current_layer();
 

@@ -58,6 +58,11 @@ inline Size Spare_image_size()
     return {Spare_image_width, Spare_image_height};
 }
 
+inline Rect Picture_bounds()
+{
+    return Rect_at({}, Main_image_size());
+}
+
 /// The pixels that the tools paint on.
 inline Block_view Current_layer()
 {

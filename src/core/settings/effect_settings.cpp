@@ -70,12 +70,8 @@ void Build_shade_lookup_tables(const Shade_ramp& shade)
 {
     Shade_table_left = Shade_table_right = Identity_table();
 
-    const auto is_color = [](Shade_cell cell) { return cell < Color_count; };
-    const auto* const end = shade.cells.end();
-    for (const auto* first = shade.cells.begin(); first != end;) {
-        const auto* const last = std::find_if_not(first, end, is_color);
-        Step_through_run({first, last}, shade.step, shade.mode, Shade_table_left);
-        Step_through_run({first, last}, -shade.step, shade.mode, Shade_table_right);
-        first = std::find_if(last, end, is_color);
-    }
+    For_each_shade_run(shade.cells, [&](std::span<const Shade_cell> run) {
+        Step_through_run(run, shade.step, shade.mode, Shade_table_left);
+        Step_through_run(run, -shade.step, shade.mode, Shade_table_right);
+    });
 }

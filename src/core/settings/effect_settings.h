@@ -2,8 +2,10 @@
 
 #include "core/color/palette.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 // The drawing modes and their data. Dialogs write them, the drawing engine reads them,
 // and the binary settings file keeps some of them.
@@ -72,6 +74,17 @@ extern int Shade_current;  ///< An index into `Shade_list`.
 
 extern Color_table Shade_table_left, Shade_table_right;  ///< What each colour becomes under either mouse button.
 extern const Color_table* Shade_table;                   ///< The one of the two that the stroke under way uses.
+
+/// Calls `visit(span)` for each stretch of enabled colours, in the order of the cells.
+void For_each_shade_run(std::span<const Shade_cell> cells, auto&& visit)
+{
+    const auto is_color = [](Shade_cell cell) { return cell < Color_count; };
+    for (auto first = std::ranges::find_if(cells, is_color); first != cells.end();) {
+        const auto last = std::find_if_not(first, cells.end(), is_color);
+        visit(std::span<const Shade_cell>(first, last));
+        first = std::find_if(last, cells.end(), is_color);
+    }
+}
 
 /// Fills both shade tables from a shade: the left one steps forward through each run, the right one backward.
 void Build_shade_lookup_tables(const Shade_ramp& shade);

@@ -3,6 +3,7 @@
 #include "core/input/keys.h"
 #include "core/io/paths.h"
 #include "core/settings/video_modes.h"
+#include "core/text.h"
 
 #include <algorithm>
 
@@ -150,9 +151,7 @@ Ini_text_field Bookmark_label_field(int index)
 {
     return {[=](const Record& config) { return config.Bookmark_label[index]; },
             [=](Record& config, const std::string& label) {
-                constexpr char ellipsis = '\x85';
-                const bool fits = label.size() <= Bookmark_label_length;
-                config.Bookmark_label[index] = fits ? label : label.substr(0, Bookmark_label_length - 1) + ellipsis;
+                config.Bookmark_label[index] = Truncated(label, Bookmark_label_length);
             }};
 }
 
@@ -180,21 +179,14 @@ bool Keep_present_value(Record&)
     return true;
 }
 
-bool Scaler_fits_default_mode(Pixel_scaler scaler)
-{
-    const Size pixel = Scaler_pixel_size[scaler];
-    const Size display = Video_mode[0].size;
-    return display.width >= Min_screen_size.width * pixel.width &&
-           display.height >= Min_screen_size.height * pixel.height;
-}
-
 Ini_numbers_field Scaler_field()
 {
     return {[](const Record&) { return Values{Number_of(Pixel_ratio)}; },
             [](Record&, const Values& values) {
                 const auto scaler = static_cast<Pixel_scaler>(values[0]);
                 const bool known = values[0] >= 0 && values[0] < Pixel_scaler_count;
-                Pixel_ratio = known && Scaler_fits_default_mode(scaler) ? scaler : Pixel_scaler::Simple;
+                const bool fits = known && Fits_in(Minimum_display_size(scaler), Video_mode[0].size);
+                Pixel_ratio = fits ? scaler : Pixel_scaler::Simple;
                 return true;
             }};
 }

@@ -87,3 +87,9 @@ std::optional<int> Find_video_mode_by_label(std::string_view label)
     }
     return std::nullopt;
 }
+
+Size Minimum_display_size(Pixel_scaler scaler)
+{
+    const Size block = Scaler_pixel_size[scaler];
+    return {Min_screen_size.width * block.width, Min_screen_size.height * block.height};
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/settings/config.h"
 
 #include <optional>
 #include <string>
@@ -38,3 +39,6 @@ std::string Video_mode_label(int index);
 
 /// The full-screen mode of that label, whatever its case.
 std::optional<int> Find_video_mode_by_label(std::string_view label);
+
+/// The smallest display that the interface fits on with that scaler, in display pixels.
+Size Minimum_display_size(Pixel_scaler scaler);

@@ -19,7 +19,7 @@ Rect Sample_area(Size size)
 
 bool Fits_in_sample(Size size)
 {
-    return Sample_area(size).size() == size;
+    return Fits_in(size, Paintbrush_sample_size);
 }
 
 Paintbrush_preset Brush_as_preset()
@@ -70,12 +70,6 @@ void Restore_pixels(const Brush_container_slot& slot)
     Brush_original_palette = slot.palette;
     Brush_colormap = slot.colormap;
     Remap_brush();
-}
-
-/// The two bars are one pixel thick, whatever the size.
-Size Size_for_shape(Kind shape, Size size)
-{
-    return {shape == Kind::Vertical ? 1 : size.width, shape == Kind::Horizontal ? 1 : size.height};
 }
 
 }  // namespace
@@ -148,8 +142,7 @@ void Choose_built_in_shape(Paintbrush_kind shape)
 {
     int side = std::max(Paintbrush_width, Paintbrush_height);
     if (side == 1) side = 3;  // Every shape is the same dot at size 1.
-    const bool has_center = shape == Kind::Cross || shape == Kind::Plus || shape == Kind::Diamond;
-    if (has_center) side |= 1;
+    if (Has_middle_pixel(shape)) side |= 1;
 
     Paintbrush_shape = shape;
     Resize_paintbrush_shape(Size_for_shape(shape, {side, side}));

@@ -38,12 +38,7 @@ Selection Move_shade_block(Shade_cells& cells, Selection block, int target)
 
 std::vector<std::span<const Shade_cell>> Shade_series(const Shade_cells& cells)
 {
-    const auto is_color = [](Shade_cell cell) { return cell < Color_count; };
     std::vector<std::span<const Shade_cell>> series;
-    for (auto first = std::ranges::find_if(cells, is_color); first != cells.end();) {
-        const auto last = std::find_if_not(first, cells.end(), is_color);
-        series.emplace_back(first, last);
-        first = std::find_if(last, cells.end(), is_color);
-    }
+    For_each_shade_run(cells, [&](std::span<const Shade_cell> run) { series.push_back(run); });
     return series;
 }

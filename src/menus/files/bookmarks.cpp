@@ -3,6 +3,7 @@
 #include "core/io/paths.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
+#include "core/text.h"
 #include "screen/gui_text.h"
 #include "screen/menu_colors.h"
 #include "screen/skin.h"

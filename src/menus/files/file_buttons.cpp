@@ -112,11 +112,6 @@ void Load_brush(Load_save_context context)
     Redraw_in_main_palette();
 }
 
-bool Fits_in(Size size, Size room)
-{
-    return size.width <= room.width && size.height <= room.height;
-}
-
 /// The screen that the picture was made on, or else the picture itself.
 Size Screen_size_wanted()
 {

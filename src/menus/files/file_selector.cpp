@@ -7,6 +7,7 @@
 #include "core/picture/pictures.h"
 #include "core/scoped.h"
 #include "core/settings/config.h"
+#include "core/text.h"
 #include "files/file_list.h"
 #include "files/format_table.h"
 #include "files/load_save.h"

@@ -1,6 +1,7 @@
 #include "menus/help/help.h"
 
 #include "core/input/shortcuts.h"
+#include "core/text.h"
 #include "menus/help/chapters.h"
 #include "menus/help/shortcut_window.h"
 #include "screen/cursor.h"

@@ -3,6 +3,7 @@
 #include "core/color/conversions.h"
 #include "core/color/levels.h"
 #include "core/text.h"
+#include "screen/gui_text.h"
 #include "screen/menu_colors.h"
 #include "screen/window/drawing.h"
 
@@ -53,8 +54,8 @@ Rgb Color_of(Channels values)
 
 std::string Offset_text(int offset)
 {
-    constexpr char plus_minus = '\xB1';
-    return Format("%c%3d", offset == 0 ? plus_minus : offset > 0 ? '+' : '-', std::abs(offset));
+
+    return Format("%c%3d", Sign_glyph(offset), std::abs(offset));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ void Add_button(Rect area, std::string_view label, int underlined, Key_code key,
 void Add_blank_button(Rect area, Key_code key, std::function<void()> action)
 {
     Add_button(area, "", 0, key, std::move(action));
-    Window_draw_mono_frame({area.x - 1, area.y - 1, area.width + 2, area.height + 2}, MC_Light);
+    Window_draw_mono_frame(Around(area), MC_Light);
 }
 
 /// Edits a copy of the palette, which the screen shows meanwhile.

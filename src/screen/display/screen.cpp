@@ -34,11 +34,6 @@ void Send(Rect& pending)
                    area.height * Pixel_height);
 }
 
-SDL_Color To_sdl_color(Rgb rgb)
-{
-    return {rgb.red, rgb.green, rgb.blue, 0};
-}
-
 void Set_screen_colors(std::span<SDL_Color> colors, int first)
 {
     if (!Screen_SDL) return;
@@ -74,8 +69,7 @@ void Set_screen_color(Color index, Rgb rgb)
 
 void Set_screen_palette(const Palette& palette)
 {
-    std::array<SDL_Color, Color_count> colors{};
-    std::ranges::transform(palette, colors.begin(), To_sdl_color);
+    std::array colors = To_sdl_colors(palette);
     Set_screen_colors(colors, 0);
 }
 

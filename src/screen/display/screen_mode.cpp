@@ -33,16 +33,9 @@ std::optional<Screen_mode> Installed_mode;
 int Small_window_count = 0;
 constexpr int Most_window_corrections = 20;
 
-Size Minimum_display_size(Pixel_scaler scaler)
-{
-    const Size block = Scaler_pixel_size[scaler];
-    return {Min_screen_size.width * block.width, Min_screen_size.height * block.height};
-}
-
 bool Is_too_small(const Screen_mode& mode)
 {
-    const Size minimum = Minimum_display_size(mode.scaler);
-    return mode.size.width < minimum.width || mode.size.height < minimum.height;
+    return !Fits_in(Minimum_display_size(mode.scaler), mode.size);
 }
 
 /// Enlarges a window to what its scaler needs, or gives up the scaler when the window manager keeps shrinking it.

@@ -113,8 +113,7 @@ bool Is_open_magnifier(Menu_button_id id)
 
 void Release_family(Button_family family, Menu_button_id spared)
 {
-    for (int number = 0; number < Menu_button_count; ++number) {
-        const auto id = static_cast<Menu_button_id>(number);
+    for (const Menu_button_id id : All_menu_buttons) {
         if (id != spared && Buttons_Pool[id].family == family && !Is_open_magnifier(id)) Release_menu_button(id);
     }
 }
@@ -137,8 +136,7 @@ std::optional<Menu_button_id> Menu_button_at_mouse()
     if (Mouse_Y < Menu_Y) return std::nullopt;
 
     const Point in_menu{Mouse_X / Menu_factor_X, (Mouse_Y - Menu_Y) / Menu_factor_Y};
-    for (int number = 0; number < Menu_button_count; ++number) {
-        const auto id = static_cast<Menu_button_id>(number);
+    for (const Menu_button_id id : All_menu_buttons) {
         const Menu_bar_id bar = Bar_of(id);
         const Point in_bar = in_menu - Point{0, Menu_bars[bar].top};
         if (!Menu_bar_visible[bar] || in_bar.y >= Menu_bars[bar].height) continue;

@@ -104,7 +104,7 @@ void Print_coordinates()
 
 void Pick_color_under_paintbrush()
 {
-    const bool inside = Rect_at({}, Main_image_size()).contains(Paintbrush_position());
+    const bool inside = Picture_bounds().contains(Paintbrush_position());
     Colorpicker_color = inside ? Main_visible_image.at(Paintbrush_X, Paintbrush_Y) : 0;
     if (!Menu_is_visible) return;
     Print_picked_color();

@@ -1,5 +1,6 @@
 #include "screen/window/controls.h"
 
+#include "core/text.h"
 #include "screen/gui_text.h"
 #include "screen/menu_colors.h"
 #include "screen/skin.h"
@@ -24,11 +25,6 @@ Control& Add_control(std::list<Control>& controls, Rect area)
     control.number = ++Top_window().nb_controls;
     control.area = area;
     return control;
-}
-
-Rect Around(Rect area)
-{
-    return {area.x - 1, area.y - 1, area.width + 2, area.height + 2};
 }
 
 /// The line round whatever can be clicked.

@@ -1,3 +1,4 @@
+#include "core/text.h"
 #include "screen/cursor.h"
 #include "screen/display/screen.h"
 #include "screen/gui_text.h"

@@ -1,5 +1,6 @@
 #include "screen/window/message_boxes.h"
 
+#include "core/text.h"
 #include "screen/gui_text.h"
 #include "screen/input.h"
 #include "screen/window/dialog.h"

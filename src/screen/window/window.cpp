@@ -2,6 +2,7 @@
 
 #include "core/error.h"
 #include "core/picture/pictures.h"
+#include "core/text.h"
 #include "screen/color_cycling.h"
 #include "screen/display/backend.h"
 #include "screen/display/screen.h"
@@ -110,8 +111,8 @@ void Open_titled_window(Size size, std::string_view title)
 void Open_popup_window(Point position, Size size)
 {
     const Size extent = Units_to_screen(size);
-    position.x = std::max(0, std::min(position.x, Screen_width - extent.width));
-    position.y = std::max(0, std::min(position.y, Screen_height - extent.height));
+    position.x = Clamp_offset(position.x, extent.width, Screen_width);
+    position.y = Clamp_offset(position.y, extent.height, Screen_height);
     Push_window(position, size, false);
 }
 
