@@ -45,9 +45,7 @@ void Apply_pending_resize()
     const Cursor_lifted lifted;
     // A size that is refused leaves the old screen, which may have been opened again and needs drawing all the same.
     static_cast<void>(Apply_screen_mode(size, false, Pixel_ratio));
-    Draw_menu();
-    Scroll_palette_to_fore_color();
-    Redraw_picture_area();
+    Draw_new_screen();
 }
 
 void Answer_quit_request()

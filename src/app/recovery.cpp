@@ -34,8 +34,7 @@ bool Restore_pictures()
     const Cursor_lifted lifted;
     if (Replay_both_pictures() == 0) return false;
 
-    Compute_view_limits();
-    Update_paintbrush_position();
+    Follow_view_change();
     Redraw_in_main_palette();
     return true;
 }

@@ -138,8 +138,7 @@ void Load_font()
 
 void Open_screen()
 {
-    const Video_mode_entry mode = Video_mode[Current_resolution];
-    if (!Apply_screen_mode(mode.size, mode.fullscreen, Pixel_ratio)) Report_error(Error_code::Internal);
+    if (!Apply_video_mode(Current_resolution, Pixel_ratio)) Report_error(Error_code::Internal);
 }
 
 void Create_pictures(const Gradient_table& gradients)
@@ -153,8 +152,7 @@ void Create_pictures(const Gradient_table& gradients)
 void Draw_first_screen()
 {
     Compute_magnifier_size();
-    Compute_view_limits();
-    Update_paintbrush_position();
+    Follow_view_change();
 
     Cursor_shape = Cursor_kind::Drawing;
     Refresh_paintbrush_button_icon();

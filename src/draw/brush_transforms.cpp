@@ -157,7 +157,7 @@ void Stretch_brush(Point from, Point to)
 void Preview_stretched_brush(Point from, Point to)
 {
     const Rect area = Rect_between(from, to);
-    const Rect view = Rect_between({Limit_left, Limit_top}, {Limit_visible_right, Limit_visible_bottom});
+    const Rect view = Visible_limits();
     const Rect shown = Intersection(area, view);
     Preview_in(shown, [&](Block_view pixels) {
         const Resampler columns(Brush_width, area.width, to.x < from.x, shown.x - area.x);

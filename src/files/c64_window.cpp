@@ -12,8 +12,7 @@ constexpr int Pages_between_addresses = 0x20;
 void Add_choice(Rect area, std::string_view label, std::initializer_list<const char*> names, int current,
                 std::function<void(int)> on_choice)
 {
-    std::vector<Dropdown_choice> choices;
-    for (int number = 0; const char* name : names) choices.push_back({number++, name});
+    const std::vector<Dropdown_choice> choices = Numbered_choices(names);
     const Dropdown_style style{
         .popup_width = 70, .display_choice = true, .has_arrow = true, .button_mask = Left_button};
 

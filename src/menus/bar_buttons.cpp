@@ -35,8 +35,7 @@ void Set_menu_bar_visible(Menu_bar_id bar, bool visible)
     if (!visible) Scroll_views_to_fill_screen();
     Compute_magnifier_size();
     if (Main_magnifier_mode) Center_view_on_magnifier();
-    Compute_view_limits();
-    Update_paintbrush_position();
+    Follow_view_change();
     Draw_menu();
     if (!visible || Main_magnifier_mode) Redraw_picture_area();
 }

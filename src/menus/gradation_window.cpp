@@ -63,7 +63,7 @@ Gradient_range& Current_range()
 /// The colours cycle only until the speed scroller is let go.
 void Stop_cycling_on_release()
 {
-    if (Mouse_K == No_button && std::exchange(Allow_colorcycling, false)) Send_palette_to_screen(Main_palette);
+    if (Mouse_K == No_button) Suspend_color_cycling();
 }
 
 /// Edits the picture's ranges in place, where the preview and the colour cycling read them.

@@ -97,8 +97,7 @@ void Pick_transparent_color(Color& color)
     color = picked->color;
     Show_transparent_color(color);
 
-    const Cursor_shown shown;
-    Wait_mouse_release();
+    Swallow_press();
 }
 
 }  // namespace

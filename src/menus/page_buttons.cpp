@@ -19,8 +19,7 @@ namespace {
 /// Follows a change to another page, whose palette, size and view may all differ.
 void Show_other_page(Menu_button_id button)
 {
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
+    Show_palette(Main_palette);
     Redraw_picture_area();
     Release_menu_button(button);
     Refresh_magnifier_button();

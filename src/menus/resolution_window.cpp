@@ -191,24 +191,11 @@ private:
 
 void Add_scaler_dropdown(Pixel_scaler& scaler)
 {
-    std::vector<Dropdown_choice> choices;
-    for (const char* label : Scaler_labels) choices.push_back({static_cast<int>(choices.size()), label});
+    std::vector<Dropdown_choice> choices = Numbered_choices(Scaler_labels);
     const Dropdown_style style{.display_choice = true, .has_arrow = true};
     Window_add_dropdown({108, 55, 136, 11}, Scaler_labels[scaler], style, std::move(choices)).action = [&scaler] {
         if (Top_window().result_value != No_choice) scaler = static_cast<Pixel_scaler>(Top_window().result_value);
     };
-}
-
-bool Set_video_mode(int index, Pixel_scaler scaler)
-{
-    return Apply_screen_mode(Video_mode[index].size, Video_mode[index].fullscreen, scaler);
-}
-
-void Draw_new_screen()
-{
-    Draw_menu();
-    Scroll_palette_to_fore_color();
-    Redraw_picture_area();
 }
 
 void Apply_sizes(Size picture_size, int mode, Pixel_scaler scaler)
@@ -216,9 +203,9 @@ void Apply_sizes(Size picture_size, int mode, Pixel_scaler scaler)
     if (Main_magnifier_mode) Release_menu_button(Menu_button_id::Magnifier);
     if (picture_size != Main_image_size() && Resize_picture_keep_content(picture_size)) Finish_modification();
 
-    if (Video_mode[mode].rating == Mode_rating::Unsupported || !Set_video_mode(mode, scaler)) {
+    if (Video_mode[mode].rating == Mode_rating::Unsupported || !Apply_video_mode(mode, scaler)) {
         Report_error();
-        Set_video_mode(Current_resolution, Pixel_scaler::Simple);
+        Apply_video_mode(Current_resolution, Pixel_scaler::Simple);
     }
     Draw_new_screen();
 }
@@ -260,7 +247,7 @@ void Button_Safety_resolution()
     const Cursor_lifted lifted;
     if (Current_resolution != 0) {
         Release_menu_button(Menu_button_id::Magnifier);
-        Set_video_mode(0, Pixel_scaler::Simple);
+        Apply_video_mode(0, Pixel_scaler::Simple);
         Draw_new_screen();
     }
     Release_menu_button(Menu_button_id::Resolution);

@@ -75,15 +75,15 @@ void Add_chooser(Point at, const std::vector<Dropdown_choice>& choices, int& cho
 /// Shows a skin's sample in the menu colours, and gives those the looks of its shades.
 void Show_skin_sample(const Interface_graphics& skin)
 {
-    const Per_shade<Color> menu_colors{{MC_Black, MC_Dark, MC_Light, MC_White}};
+
     for (const Menu_shade shade : {Menu_shade::Black, Menu_shade::Dark, Menu_shade::Light, Menu_shade::White}) {
         for (int y = 0; y < Preview_area.height; ++y) {
             for (int x = 0; x < Preview_area.width; ++x) {
                 if (skin.Preview.at(x, y) != skin.Shade_color[shade]) continue;
-                Window_put_cell(Preview_area.origin() + Point{x, y}, menu_colors[shade]);
+                Window_put_cell(Preview_area.origin() + Point{x, y}, Menu_color_index(shade));
             }
         }
-        Set_screen_color(menu_colors[shade], skin.Default_palette[skin.Shade_color[shade]]);
+        Set_screen_color(Menu_color_index(shade), skin.Default_palette[skin.Shade_color[shade]]);
     }
 }
 

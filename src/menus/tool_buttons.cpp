@@ -327,9 +327,8 @@ void Button_Unselect_magnifier()
     Main_offset_X = Offset_around(Main_magnifier_offset_X, Main_magnifier_width, Screen_width, Main_image_width);
     Main_offset_Y = Offset_around(Main_magnifier_offset_Y, Main_magnifier_height, Menu_Y, Main_image_height);
     Main_magnifier_mode = false;
-    Compute_view_limits();
+    Follow_view_change();
     Redraw_picture_area();
-    Update_paintbrush_position();
 }
 
 void Button_Magnify_menu()

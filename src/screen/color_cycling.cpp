@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 bool Cycling_mode = true;
 bool Allow_colorcycling = true;
@@ -67,4 +68,9 @@ void Toggle_color_cycling()
 {
     Cycling_mode = !Cycling_mode;
     if (!Cycling_mode) Send_palette_to_screen(Main_palette);
+}
+
+void Suspend_color_cycling()
+{
+    if (std::exchange(Allow_colorcycling, false)) Send_palette_to_screen(Main_palette);
 }

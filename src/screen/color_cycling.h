@@ -10,3 +10,6 @@ void Animate_color_cycles();
 
 /// Flips `Cycling_mode`. Switching it off shows the true palette again.
 void Toggle_color_cycling();
+
+/// Clears `Allow_colorcycling`, and shows the true palette again if it was set.
+void Suspend_color_cycling();

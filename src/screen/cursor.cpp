@@ -173,3 +173,8 @@ void Change_cursor_shape(Cursor_kind shape)
     const Cursor_lifted lifted;
     Cursor_shape = shape;
 }
+
+Busy_cursor::Busy_cursor()
+{
+    Flush_screen_updates();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/scoped.h"
 #include "screen/operation_state.h"
 
 // The program draws the pointer itself, together with the current tool's preview. Every change of the screen under
@@ -65,3 +66,14 @@ private:
 
 using Cursor_lifted = Scoped_cursor<false>;
 using Cursor_shown = Scoped_cursor<true>;
+
+/// Has the busy pointer on the display until the end of the scope, for work that takes a while.
+class [[nodiscard]] Busy_cursor {
+public:
+    Busy_cursor();
+
+private:
+    Cursor_lifted lifted_;
+    Scoped_value<Cursor_kind> shape_{Cursor_shape, Cursor_kind::Busy};
+    Cursor_shown shown_;
+};

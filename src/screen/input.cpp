@@ -390,6 +390,12 @@ void Wait_mouse_release()
     while (Mouse_K != No_button) Poll_input();
 }
 
+void Swallow_press()
+{
+    const Cursor_shown shown;
+    Wait_mouse_release();
+}
+
 void Warp_system_pointer()
 {
     SDL_WarpMouse(static_cast<Uint16>(Mouse_X * Pixel_width), static_cast<Uint16>(Mouse_Y * Pixel_height));

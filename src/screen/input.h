@@ -42,5 +42,8 @@ bool Poll_input(int sleep = Idle_poll_delay);
 /// Polls until no mouse button is held.
 void Wait_mouse_release();
 
+/// The same with the cursor on the screen meanwhile, so that the rest of a press acts on nothing else.
+void Swallow_press();
+
 /// Puts the system's pointer where ours is.
 void Warp_system_pointer();

@@ -201,6 +201,12 @@ void Choose_menu_colors(const Palette& palette)
     Fill_screen_margins(MC_Black);
 }
 
+void Show_palette(Palette& palette)
+{
+    Send_palette_to_screen(palette);
+    Choose_menu_colors(palette);
+}
+
 void Repaint_after_menu_color_change()
 {
     if (Current_shades() == Old_shades || Windows_open() == 0) return;
@@ -223,4 +229,9 @@ Rgb Menu_color_rgb(Menu_shade shade)
     const auto survives_rounding = [](Rgb rgb) { return Round_to_RGB_levels(rgb) == rgb; };
     const bool too_coarse = Current_RGB_levels() == Coarse_RGB_levels && !std::ranges::all_of(skin, survives_rounding);
     return too_coarse ? Coarse_shades[shade] : skin[shade];
+}
+
+Color Menu_color_index(Menu_shade shade)
+{
+    return Current_shades()[shade];
 }

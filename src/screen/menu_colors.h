@@ -20,9 +20,15 @@ void Take_menu_colors_from_skin();
 /// Chooses the entries of the palette that look most like the skin's shades, and recolours the skin to match.
 void Choose_menu_colors(const Palette& palette);
 
+/// Gives the screen the palette, which is rounded in place, and chooses the menu colours from it. Draws nothing.
+void Show_palette(Palette& palette);
+
 /// Follows `Choose_menu_colors` while a window is open: recolours the top window and the menu,
 /// on the screen and where windows hide them.
 void Repaint_after_menu_color_change();
 
 /// What to put into a palette for a shade: the skin's colour, unless the RGB levels cannot show its shades.
 Rgb Menu_color_rgb(Menu_shade shade);
+
+/// The entry of the palette that stands for a shade now.
+Color Menu_color_index(Menu_shade shade);

@@ -28,8 +28,7 @@ void Change_back_color(int color)
 
 void Show_scrolled_views()
 {
-    Compute_view_limits();
-    Update_paintbrush_position();
+    Follow_view_change();
     Redraw_picture_area();
 }
 

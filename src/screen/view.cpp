@@ -78,12 +78,6 @@ Point Hold_to_axis(Point point)
     return point;
 }
 
-void Follow_view_change()
-{
-    Compute_view_limits();
-    Update_paintbrush_position();
-}
-
 }  // namespace
 
 Rect Main_view_area()
@@ -226,6 +220,12 @@ void Update_paintbrush_position()
     point = Hold_to_axis(point);
     Paintbrush_X = point.x;
     Paintbrush_Y = point.y;
+}
+
+void Follow_view_change()
+{
+    Compute_view_limits();
+    Update_paintbrush_position();
 }
 
 void Fit_views_to_screen()

@@ -63,6 +63,12 @@ inline Rect View_limits()
     return {Limit_left, Limit_top, Limit_right - Limit_left + 1, Limit_bottom - Limit_top + 1};
 }
 
+/// All that the main view covers, beyond the picture too.
+inline Rect Visible_limits()
+{
+    return Rect_between({Limit_left, Limit_top}, {Limit_visible_right, Limit_visible_bottom});
+}
+
 inline bool Is_inside_limits(int x, int y)
 {
     return x >= Limit_left && x <= Limit_right && y >= Limit_top && y <= Limit_bottom;
@@ -109,6 +115,9 @@ void Set_magnifier_factor(int index, bool keep_pointed);
 
 /// To be called after every move of the pointer or of a view.
 void Update_paintbrush_position();
+
+/// Brings both the limits and the paintbrush position up to date.
+void Follow_view_change();
 
 /// Lays out the views again for a new screen size. The spare picture's view starts afresh.
 void Fit_views_to_screen();

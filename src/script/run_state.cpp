@@ -13,7 +13,6 @@ void Apply_script_palette_changes()
     if (!std::exchange(Script_palette_changed, false)) return;
 
     const Cursor_lifted lifted;
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
+    Show_palette(Main_palette);
     Draw_menu();
 }

@@ -103,10 +103,7 @@ void Run_script_file(const std::string& path)
     const std::optional<std::string> directory = Copy_directory_part_of_path(Last_script_path);
     if (directory && chdir(directory->c_str()) != 0) Trace("Cannot enter the script's directory");
 
-    const Cursor_lifted lifted;
-    const Scoped_value busy(Cursor_shape, Cursor_kind::Busy);
-    const Cursor_shown shown;
-    Flush_screen_updates();
+    const Busy_cursor busy;
 
     if (Backup_current_layer()) {
         Run_as_modification(Last_script_path);

@@ -81,8 +81,7 @@ protected:
         const Cursor_lifted lifted;
         Main_offset_X = offset.x;
         Main_offset_Y = offset.y;
-        Compute_view_limits();
-        Update_paintbrush_position();
+        Follow_view_change();
         Redraw_picture_area();
     }
 

@@ -152,8 +152,7 @@ protected:
             change();
             Rebuild_main_visible_image();
             Finish_modification();
-            Compute_view_limits();
-            Update_paintbrush_position();
+            Follow_view_change();
             Redraw_picture_area();
             Draw_menu();
         });

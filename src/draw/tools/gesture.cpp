@@ -125,7 +125,7 @@ Point Constrained_line_end(Point start)
 void Draw_xor_cross(Point center)
 {
     constexpr int arm = 3;
-    const Rect view = Rect_between({Limit_left, Limit_top}, {Limit_visible_right, Limit_visible_bottom});
+    const Rect view = Visible_limits();
     Invert_picture_area(Intersection({center.x - arm, center.y, 2 * arm + 1, 1}, view));
     Invert_picture_area(Intersection({center.x, center.y - arm, 1, 2 * arm + 1}, view));
 }
@@ -184,10 +184,4 @@ void End_stroke()
 {
     Finish_modification();
     End_readout();
-}
-
-void Swallow_press()
-{
-    const Cursor_shown shown;
-    Wait_mouse_release();
 }

@@ -100,6 +100,3 @@ void Show_plain_coordinates();
 
 /// Ends the modification and the readout.
 void End_stroke();
-
-/// Waits with the cursor on the screen until the press is over, so that it does not start another gesture.
-void Swallow_press();

@@ -69,9 +69,8 @@ void Open_magnifier_at_pointer()
     Main_magnifier_mode = true;
     Move_magnifier_to(Main_offset() + Mouse_position() - Point{Main_magnifier_width / 2, Main_magnifier_height / 2});
     Center_view_on_magnifier();
-    Compute_view_limits();
+    Follow_view_change();
     Redraw_picture_area();
-    Update_paintbrush_position();
 }
 
 void Return_to_interrupted_tool()

@@ -55,7 +55,7 @@ void Add_shape_dropdown()
 {
     Window_dropdown& shapes =
         Window_add_dropdown({216, 158, 84, 14}, "Preset...", {.has_arrow = true, .opens_upward = true});
-    for (const char* name : Shape_names) shapes.choices.push_back({static_cast<int>(shapes.choices.size()), name});
+    shapes.choices = Numbered_choices(Shape_names);
     shapes.action = [] {
         Choose_built_in_shape(static_cast<Paintbrush_kind>(Top_window().result_value));
         End_dialog(Dialog_answer::Confirmed);

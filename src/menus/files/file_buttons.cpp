@@ -9,6 +9,7 @@
 #include "core/settings/video_modes.h"
 #include "draw/brush.h"
 #include "draw/paintbrush_choice.h"
+#include "draw/tools/brush_tools.h"
 #include "files/format_table.h"
 #include "files/load_save.h"
 #include "menus/dialog.h"
@@ -29,10 +30,7 @@ namespace {
 
 File_error With_busy_cursor(auto&& work)
 {
-    const Cursor_lifted lifted;
-    const Scoped_value shape(Cursor_shape, Cursor_kind::Busy);
-    const Cursor_shown shown;
-    Flush_screen_updates();
+    const Busy_cursor busy;
     return work();
 }
 
@@ -75,12 +73,12 @@ bool Save_file(Load_save_context context, Old_file old_file)
 void Adapt_video_mode(Pixel_aspect aspect, bool may_change_resolution)
 {
     const int best = Best_video_mode_for_picture();
-    const Video_mode_entry current = Video_mode[Current_resolution];
+    const bool in_window = !Video_mode[Current_resolution].fullscreen;
     if (may_change_resolution && Config.Auto_set_resolution && best != Current_resolution) {
-        static_cast<void>(Apply_screen_mode(Video_mode[best].size, Video_mode[best].fullscreen, Pixel_ratio));
-    } else if (!current.fullscreen && aspect != Pixel_aspect::Square && aspect != Screen_pixel_aspect()) {
+        Apply_video_mode(best, Pixel_ratio);
+    } else if (in_window && aspect != Pixel_aspect::Square && aspect != Screen_pixel_aspect()) {
         const Pixel_scaler scaler = aspect == Pixel_aspect::Wide ? Pixel_scaler::Wide : Pixel_scaler::Tall;
-        static_cast<void>(Apply_screen_mode(current.size, false, scaler));
+        Apply_video_mode(Current_resolution, scaler);
     }
 }
 
@@ -102,13 +100,7 @@ void Load_brush(Load_save_context context)
     With_busy_cursor([&] { return Load_image(context); });
     Center_brush_handle();
     Tiling_offset_X = Tiling_offset_Y = 0;
-    {
-        const Cursor_shown shown;
-        Press_menu_button(Menu_button_id::Draw, Left_button);
-        while (Config.Auto_discontinuous && Current_operation != Operation_id::Discontinuous_freehand)
-            Press_menu_button(Menu_button_id::Draw, Right_button);
-    }
-    Select_paintbrush_shape(Paintbrush_kind::Color_brush);
+    Start_drawing_with_brush(Paintbrush_kind::Color_brush);
     Redraw_in_main_palette();
 }
 

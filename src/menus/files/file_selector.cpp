@@ -42,7 +42,6 @@ constexpr Rect List_area{7, 94, 146, 82};
 constexpr Point List_origin{8, 95};
 
 constexpr int Page_step = File_list_lines - 1;
-constexpr int Wheel_step = 3;
 
 void Print_in_area(Rect area, std::string_view text)
 {
@@ -265,8 +264,7 @@ private:
             if (!cursor_is_on_file()) follow_list_cursor();
             take_name();
         }
-        const Cursor_shown shown;
-        Wait_mouse_release();
+        Swallow_press();
     }
 
     void enter_directory(const std::string& path)

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int Visible_lines = 16;
 constexpr int Page_step = Visible_lines - 1;
-constexpr int Wheel_step = 3;
 constexpr Rect Text_area{9, 18, 272, 130};
 constexpr Point First_line{13, 19};
 
@@ -128,10 +127,7 @@ void Help_window::draw_lines() const
 void Help_window::click_line() const
 {
     const int row = Row_under_mouse();
-    {
-        const Cursor_shown shown;
-        Wait_mouse_release();
-    }
+    Swallow_press();
     const int index = Help_position + row;
     if (row != Row_under_mouse() || row >= Visible_lines || index >= line_count()) return;
 

@@ -53,12 +53,6 @@ std::optional<Rgb> Color_of_hex(const std::string& digits)
     return Make_rgb(component(0), component(1), component(2));
 }
 
-void Show_main_palette()
-{
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
-}
-
 void Add_button(Rect area, std::string_view label, int underlined, Key_code key, std::function<void()> action)
 {
     Window_add_button(area, label, underlined, key).action = std::move(action);
@@ -174,7 +168,7 @@ void Palette_editor::build()
 
     Add_button({6, 168, 35, 14}, "Undo", 1, 'u', [this] { undo(); });
     Add_cancel_button({62, 168, 51, 14}).action = [] {
-        Show_main_palette();
+        Show_palette(Main_palette);
         End_dialog(Dialog_answer::Cancelled);
     };
     Add_ok_button({117, 168, 51, 14});
@@ -252,8 +246,7 @@ void Palette_editor::show_usage() const
 /// The interface borrows its colours from the palette that is being edited, so they may have to move.
 void Palette_editor::show_palette()
 {
-    Send_palette_to_screen(working_palette_);
-    Choose_menu_colors(working_palette_);
+    Show_palette(working_palette_);
     Repaint_after_menu_color_change();
     Window_draw_palette_grid(Grid_origin);
     show_usage();
@@ -394,7 +387,7 @@ void Palette_editor::confirm()
         Main_palette = working_palette_;
     }
     Finish_modification();
-    Show_main_palette();
+    Show_palette(Main_palette);
 }
 
 void Palette_editor::follow_sliders()
@@ -446,9 +439,7 @@ void Palette_editor::remap_picture(const Color_table& table)
 
 void Palette_editor::count_colors()
 {
-    const Scoped_value shape(Cursor_shape, Cursor_kind::Busy);
-    const Cursor_shown shown;
-    Flush_screen_updates();
+    const Busy_cursor busy;
     Tally_colors_in_all_layers(usage_);
 }
 

@@ -80,8 +80,7 @@ std::optional<Color> Show_color_histogram_window(Selection colors, const Color_c
     Draw_bars(colors, usage, most, width);
     Window_add_hotspot(bars).action = [&] {
         chosen = color_under_mouse();
-        const Cursor_shown shown;
-        Wait_mouse_release();  // The window below has controls where the pointer is.
+        Swallow_press();  // The window below has controls where the pointer is.
         End_dialog(Dialog_answer::Confirmed);
     };
 

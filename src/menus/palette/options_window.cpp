@@ -54,8 +54,7 @@ void Change_RGB_levels(int levels)
 {
     if (levels == Current_RGB_levels()) return;
     Choose_RGB_levels(levels);
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
+    Show_palette(Main_palette);
 }
 
 }  // namespace

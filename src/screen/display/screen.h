@@ -36,6 +36,9 @@ inline Size Menu_cell()
 /// none to go back to the program ends. The caller redraws in either case.
 [[nodiscard]] bool Apply_screen_mode(Size size, bool fullscreen, Pixel_scaler scaler);
 
+/// The same for an entry of `Video_mode`.
+bool Apply_video_mode(int index, Pixel_scaler scaler);
+
 /// Sets `Menu_Y` and `Menu_status_Y` for the bars that are shown.
 void Compute_menu_position();
 

@@ -185,6 +185,11 @@ bool Apply_screen_mode(Size size, bool fullscreen, Pixel_scaler scaler)
     return true;
 }
 
+bool Apply_video_mode(int index, Pixel_scaler scaler)
+{
+    return Apply_screen_mode(Video_mode[index].size, Video_mode[index].fullscreen, scaler);
+}
+
 void Compute_menu_position()
 {
     Menu_Y = Screen_height - (Menu_is_visible ? Menu_height * Menu_factor_Y : 0);

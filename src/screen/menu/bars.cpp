@@ -160,8 +160,14 @@ void Draw_layer_bar()
 
 void Redraw_in_main_palette()
 {
-    Send_palette_to_screen(Main_palette);
-    Choose_menu_colors(Main_palette);
+    Show_palette(Main_palette);
     Redraw_picture_area();
     Draw_menu();
+}
+
+void Draw_new_screen()
+{
+    Draw_menu();
+    Scroll_palette_to_fore_color();
+    Redraw_picture_area();
 }

@@ -48,6 +48,9 @@ void Draw_menu();
 /// Gives the screen `Main_palette`, chooses the menu colours from it, and draws the picture area and the menu afresh.
 void Redraw_in_main_palette();
 
+/// Draws the menu and the picture area after a change of the video mode.
+void Draw_new_screen();
+
 /// The width of each layer's button in menu units, as `Draw_layer_bar` last chose it.
 extern int Layer_button_width;
 

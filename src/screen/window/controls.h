@@ -124,6 +124,14 @@ struct Dropdown_choice {
     std::string label;
 };
 
+/// A choice for each label, numbered from 0.
+std::vector<Dropdown_choice> Numbered_choices(const auto& labels)
+{
+    std::vector<Dropdown_choice> choices;
+    for (const auto& label : labels) choices.push_back({static_cast<int>(choices.size()), label});
+    return choices;
+}
+
 struct Dropdown_style {
     int popup_width = 0;          ///< 0 for the width of the button.
     bool display_choice = false;  ///< The chosen label replaces that of the button.
@@ -144,6 +152,8 @@ Window_dropdown& Window_add_dropdown(Rect area, std::string_view label, Dropdown
 void Window_print_dropdown_label(const Window_dropdown& dropdown, std::string_view label);
 
 // Lists.
+
+constexpr int Wheel_step = 3;  ///< The lines that one notch of the mouse wheel scrolls.
 
 /// Paints one element as a line of text height, and marks it for update.
 using List_line_painter = std::function<void(Point at, int index, bool highlighted)>;

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int Wheel_step = 3;  ///< In lines.
-
 int Last_clicked_list = No_control;
 Ticks Last_click_time = 0;
 

@@ -105,7 +105,7 @@ void Open_titled_window(Size size, std::string_view title)
     // The shifts round down for a window that is larger than the screen, too.
     Push_window({(Screen_width - extent.width) >> 1, (Screen_height - extent.height) >> 1}, size, true);
     Draw_titled_window(size, title);
-    if (Windows_open() == 1 && std::exchange(Allow_colorcycling, false)) Send_palette_to_screen(Main_palette);
+    if (Windows_open() == 1) Suspend_color_cycling();
 }
 
 void Open_popup_window(Point position, Size size)
