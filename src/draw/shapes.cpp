@@ -78,6 +78,12 @@ void Fill_round_shape(const auto& shape, Color color)
 
 }  // namespace
 
+void Preview_point(Point point, Color color)
+{
+    Pixel_figure_preview(point, color);
+    Refresh_screen_area(Rect_at(point, {1, 1}));
+}
+
 void Preview_line(Point from, Point to, Color color)
 {
     Trace_line_with_figure(from, to, Preview_in(color));

@@ -7,6 +7,7 @@
 // too, and marks the screen. A preview changes only the screen, and its erasure puts the picture back.
 // A line never includes its first point.
 
+void Preview_point(Point point, Color color);
 void Preview_line(Point from, Point to, Color color);
 void Preview_curve(const Curve& curve, Color color);
 void Preview_circle(const Circle& circle, Color color);

@@ -7,6 +7,7 @@
 #include "draw/color_cache.h"
 #include "draw/effects.h"
 #include "draw/pixels.h"
+#include "draw/shapes.h"
 #include "screen/input.h"
 #include "screen/picture_area.h"
 #include "screen/view.h"
@@ -71,12 +72,6 @@ void Smear(const Stamp& stamp, Rect area)
     }
 }
 
-void Show_point_marker(Color color)
-{
-    Pixel_figure_preview(Paintbrush_position(), color);
-    Refresh_screen_area(Rect_at(Paintbrush_position(), {1, 1}));
-}
-
 void Erase_point_marker()
 {
     Pixel_figure_clear_preview(Paintbrush_position());
@@ -88,7 +83,7 @@ void Erase_point_marker()
 void Apply_paintbrush(Point at, Color color)
 {
     if (Paintbrush_shape == Paintbrush_kind::None) return;
-    if (Paintbrush_shape == Paintbrush_kind::Point) return Show_point_marker(color);
+    if (Paintbrush_shape == Paintbrush_kind::Point) return Preview_point(Paintbrush_position(), color);
 
     const Color_cache_scope cache;
     const Stamp stamp = Stamp_at(at);
@@ -116,7 +111,7 @@ void Preview_paintbrush(Point at)
     const Stamp stamp = Stamp_at(at);
     switch (Paintbrush_shape) {
     case Paintbrush_kind::None: return;
-    case Paintbrush_kind::Point: return Show_point_marker(Fore_color);
+    case Paintbrush_kind::Point: return Preview_point(Paintbrush_position(), Fore_color);
     case Paintbrush_kind::Color_brush: return Display_brush_color(stamp.cells, stamp.corner, stamp.transparent);
     default: return Display_brush_mono(stamp.cells, stamp.corner, stamp.transparent, Fore_color);
     }

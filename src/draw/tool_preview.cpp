@@ -25,9 +25,7 @@ Quad Corners_turned_towards(Point center, Point direction)
 /// The frame of the brush, and a lever from its centre to the paintbrush.
 void Invert_brush_outline()
 {
-    // Until a click fixes the centre, the brush hangs unturned from the pointer by its right edge.
-    const Point center =
-        Brush_rotation_center.value_or(Paintbrush_position() + Point{Brush_width / 2 - Brush_width, 0});
+    const Point center = Brush_rotation_center.value_or(Center_of_hanging_brush());
 
     Pixel_figure_preview_xor(center);
     Preview_line_xor(center, Paintbrush_position());
@@ -37,6 +35,11 @@ void Invert_brush_outline()
 }
 
 }  // namespace
+
+Point Center_of_hanging_brush()
+{
+    return Paintbrush_position() + Point{Brush_width / 2 - Brush_width, 0};
+}
 
 void Install_tool_preview()
 {

@@ -89,6 +89,11 @@ void Set_context_comment(Load_save_context& context, std::string_view text)
     context.comment = text.substr(0, std::min<std::size_t>(text.find('\0'), Max_comment_length));
 }
 
+void Add_context_cycle(Load_save_context& context, const Gradient_range& range)
+{
+    if (range.first != range.last && context.cycles.size() < Gradient_range_count) context.cycles.push_back(range);
+}
+
 Color_counts Tally_context_colors(const Load_save_context& context)
 {
     Color_counts counts{};

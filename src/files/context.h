@@ -92,5 +92,8 @@ void Clear_palette_if_wanted(Load_save_context& context);
 /// Keeps as much of the text as a comment holds, up to its first zero byte.
 void Set_context_comment(Load_save_context& context, std::string_view text);
 
+/// Ignores a range of one colour, and one that there is no room for.
+void Add_context_cycle(Load_save_context& context, const Gradient_range& range);
+
 /// The number of pixels of each colour in what is being saved.
 Color_counts Tally_context_colors(const Load_save_context& context);

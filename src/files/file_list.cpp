@@ -123,16 +123,22 @@ bool Name_matches_extensions(std::string_view name, std::string_view extensions)
     }
 }
 
+bool Is_fit_for_lists(const Directory_entry& entry)
+{
+    const bool hidden = Name_is_hidden(entry.name) && entry.name != "..";
+    if (entry.is_directory) return entry.name != "." && (!hidden || Config.Show_hidden_directories);
+    return entry.is_file && (!hidden || Config.Show_hidden_files);
+}
+
 File_list Scan_directory_entries(File_format format)
 {
     const std::string_view extensions = Find_file_format(format).extensions;
     File_list list;
     for (const Directory_entry& entry : Walk_directory_entries(".")) {
-        const bool hidden = Name_is_hidden(entry.name) && entry.name != "..";
-        if (entry.is_directory && entry.name != "." && (!hidden || Config.Show_hidden_directories)) {
+        if (!Is_fit_for_lists(entry)) continue;
+        if (entry.is_directory) {
             Push_list_entry(list, entry.name, File_list_width, Entry_type::Directory);
-        } else if (entry.is_file && (!hidden || Config.Show_hidden_files) &&
-                   Name_matches_extensions(entry.name, extensions)) {
+        } else if (Name_matches_extensions(entry.name, extensions)) {
             Push_list_entry(list, entry.name, File_list_width, Entry_type::File);
         }
     }

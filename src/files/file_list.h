@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/geometry.h"
+#include "core/io/paths.h"
 #include "core/picture/file_format.h"
 
 #include <optional>
@@ -41,8 +42,10 @@ bool Name_matches_extensions(std::string_view name, std::string_view extensions)
 /// The display width of the file selector's list, and of those that look like it.
 constexpr int File_list_width = 19;
 
+/// True for files and for directories other than ".". The settings say whether hidden ones count.
+bool Is_fit_for_lists(const Directory_entry& entry);
+
 /// What the working directory holds of directories and of files in that format, in order.
-/// The settings say whether hidden ones count.
 File_list Scan_directory_entries(File_format format);
 
 /// The root, the home directory and the mounted file systems that can hold files, in order.

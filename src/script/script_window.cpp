@@ -41,11 +41,10 @@ bool Is_script_name(std::string_view name)
 
 void Add_script(const Directory_entry& entry)
 {
-    if (entry.name == "." || entry.name == "..") return;
-    const bool hidden = Name_is_hidden(entry.name);
-    if (entry.is_directory && (!hidden || Config.Show_hidden_directories)) {
+    if (entry.name == ".." || !Is_fit_for_lists(entry)) return;
+    if (entry.is_directory) {
         Push_list_entry(Scripts_selector, entry.name, Name_width, Entry_type::Directory);
-    } else if (entry.is_file && (!hidden || Config.Show_hidden_files) && Is_script_name(entry.name)) {
+    } else if (Is_script_name(entry.name)) {
         Push_list_entry(Scripts_selector, entry.name, Name_width, Entry_type::File);
     }
 }

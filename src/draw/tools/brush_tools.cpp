@@ -282,7 +282,7 @@ void Rotate_brush_12_0()
 {
     if (!Start_transform()) return;
 
-    Brush_rotation_center = Paintbrush_position() + Point{Brush_width / 2 - Brush_width, 0};
+    Brush_rotation_center = Center_of_hanging_brush();
     if (Readout_is_relative()) Print_in_status_bar("Angle:   0\xB0    ", 0);
     Push_operation_state(Rotation{Direction_of_paintbrush()});
 }

@@ -91,12 +91,6 @@ void Take_paintbrush_back()
     Paintbrush_shape = Paintbrush_shape_before_operation;
 }
 
-void Preview_point(Point point, Color color)
-{
-    Pixel_figure_preview(point, color);
-    Refresh_screen_area(Rect_at(point, {1, 1}));
-}
-
 void Preview_rubber_band(const Drag& line)
 {
     Pixel_figure_preview(line.start, line.color);

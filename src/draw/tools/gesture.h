@@ -62,9 +62,6 @@ Color Take_color(int buttons);
 void Put_paintbrush_aside();
 void Take_paintbrush_back();
 
-/// Shows one pixel of the picture in a colour, and marks it.
-void Preview_point(Point point, Color color);
-
 /// A straight preview that includes its start.
 void Preview_rubber_band(const Drag& line);
 void Erase_rubber_band(const Drag& line);

@@ -119,8 +119,7 @@ void Read_cycles(Load_save_context& context, File_reader& file)
     const std::string block = Read_sub_block(file);
     Require(!block.empty() && block.size() % Cycle_entry_size == 0 && file.byte() == 0);
     for (std::size_t at = 0; at < block.size(); at += Cycle_entry_size) {
-        const Gradient_range range = Unpack_cycle_entry(std::string_view(block).substr(at));
-        if (range.first != range.last && context.cycles.size() < Gradient_range_count) context.cycles.push_back(range);
+        Add_context_cycle(context, Unpack_cycle_entry(std::string_view(block).substr(at)));
     }
 }
 

@@ -70,8 +70,7 @@ int Read_color_map(Load_save_context& context, File_reader& file, std::uint32_t 
 void Read_range(Load_save_context& context, File_reader& file)
 {
     file.skip(Range_padding);
-    const Gradient_range range = Unpack_cycle_entry(file.text(Cycle_entry_size));
-    if (range.first != range.last && context.cycles.size() < Gradient_range_count) context.cycles.push_back(range);
+    Add_context_cycle(context, Unpack_cycle_entry(file.text(Cycle_entry_size)));
 }
 
 /// Leaves the file at the first byte of the body.
