@@ -8,6 +8,12 @@
 #include "screen/cursor.h"
 #include "screen/view.h"
 
+bool Airbrush_mode = true;
+int Airbrush_size = 31;
+int Airbrush_delay = 1;
+int Airbrush_mono_flow = 10;
+std::array<std::uint8_t, Color_count> Airbrush_multi_flow{};
+
 namespace {
 
 void Spray(int attempts, Color color)

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+int Current_gradient = 0;
+
 namespace {
 
 Gradient_range Active_gradient;

@@ -4,7 +4,7 @@
 #include "draw/figures.h"
 
 /// The range of the main picture that the gradient tools use.
-inline int Current_gradient = 0;
+extern int Current_gradient;
 
 /// Makes a range of the main picture the active gradient. One whose colours are the wrong way round flashes.
 void Load_gradient_data(int range);

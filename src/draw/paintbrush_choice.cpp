@@ -3,6 +3,10 @@
 #include "screen/menu/buttons.h"
 #include "screen/operation_state.h"
 
+std::optional<Paintbrush_kind> Paintbrush_shape_before_fill;
+Paintbrush_kind Paintbrush_shape_before_lasso = Paintbrush_kind::Round;
+Paintbrush_kind Paintbrush_shape_before_colorpicker = Paintbrush_kind::Round;
+
 void Select_paintbrush_shape(Paintbrush_kind shape)
 {
     Paintbrush_shape = shape;

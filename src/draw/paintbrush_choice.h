@@ -5,9 +5,9 @@
 #include <optional>
 
 // Some tools work with a shape of their own, and keep the user's here until they end.
-inline std::optional<Paintbrush_kind> Paintbrush_shape_before_fill;  ///< For as long as the fill button is down.
-inline Paintbrush_kind Paintbrush_shape_before_lasso = Paintbrush_kind::Round;
-inline Paintbrush_kind Paintbrush_shape_before_colorpicker = Paintbrush_kind::Round;
+extern std::optional<Paintbrush_kind> Paintbrush_shape_before_fill;  ///< For as long as the fill button is down.
+extern Paintbrush_kind Paintbrush_shape_before_lasso;
+extern Paintbrush_kind Paintbrush_shape_before_colorpicker;
 
 /// Makes a shape the user's, and shows it on the paintbrush button. Under the flood fill and the colour picker it takes
 /// effect when the tool ends. The cursor must be off the screen.

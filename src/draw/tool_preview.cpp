@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+std::optional<Point> Brush_rotation_center;
+
 namespace {
 
 /// The corners of the brush, turned by the angle from the x axis to `direction`.

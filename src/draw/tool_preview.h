@@ -5,7 +5,7 @@
 #include <optional>
 
 /// The picture pixel that the brush is being turned about; none before the first click of that operation.
-inline std::optional<Point> Brush_rotation_center;
+extern std::optional<Point> Brush_rotation_center;
 
 /// Until that click, the brush hangs unturned from the paintbrush by its right edge.
 Point Center_of_hanging_brush();

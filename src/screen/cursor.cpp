@@ -16,6 +16,10 @@
 #include <utility>
 
 Tool_preview Tool_preview_hook;
+Cursor_kind Cursor_shape = Cursor_kind::Arrow;
+bool Cursor_hidden = false;
+bool Paintbrush_hidden = false;
+bool Cursor_is_drawn = false;
 
 namespace {
 

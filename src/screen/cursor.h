@@ -19,11 +19,11 @@ enum class Cursor_kind {
     Brush_outline,
 };
 
-inline Cursor_kind Cursor_shape = Cursor_kind::Arrow;
+extern Cursor_kind Cursor_shape;
 
 /// Hides the drawing, move and separator pointers, but not the paintbrush preview.
-inline bool Cursor_hidden = false;
-inline bool Paintbrush_hidden = false;
+extern bool Cursor_hidden;
+extern bool Paintbrush_hidden;
 
 Cursor_kind Cursor_for_operation(Operation_id operation);
 
@@ -41,7 +41,7 @@ struct Tool_preview {
 extern Tool_preview Tool_preview_hook;
 
 /// Only the next two set it, and neither does anything when the cursor is that way already.
-inline bool Cursor_is_drawn = false;
+extern bool Cursor_is_drawn;
 
 void Draw_mouse_cursor();
 void Erase_mouse_cursor();

@@ -27,6 +27,7 @@ int Input_sticky_control = 0;
 bool Keyboard_click_allowed = true;
 bool Quit_is_required = false;
 int Resize_width = 0, Resize_height = 0;
+bool Quitting = false;
 
 namespace {
 

@@ -22,7 +22,7 @@ extern bool Keyboard_click_allowed;
 extern bool Quit_is_required;
 
 /// The user has agreed to it: the main loop ends after this pass.
-inline bool Quitting = false;
+extern bool Quitting;
 
 /// The size that the user has given the window, in display pixels, until a mode is set; else 0.
 extern int Resize_width, Resize_height;

@@ -15,6 +15,10 @@
 #include <limits>
 #include <optional>
 
+Color MC_Black = 0, MC_Dark = 0, MC_Light = 0, MC_White = 0;
+Color MC_Trans = 0;
+Color MC_Window = 0, MC_Lighter = 0, MC_Darker = 0, MC_OnBlack = 0;
+
 namespace {
 
 using enum Menu_shade;

@@ -6,13 +6,13 @@
 
 enum class Menu_shade;
 
-inline Color MC_Black = 0, MC_Dark = 0, MC_Light = 0, MC_White = 0;
+extern Color MC_Black, MC_Dark, MC_Light, MC_White;
 
 /// Marks the transparent pixels of the skin's sprites. It is none of the four shades, and is never drawn.
-inline Color MC_Trans = 0;
+extern Color MC_Trans;
 
 /// A window's face and its two bevels, and what stands out on black. Each is one of the four shades.
-inline Color MC_Window = 0, MC_Lighter = 0, MC_Darker = 0, MC_OnBlack = 0;
+extern Color MC_Window, MC_Lighter, MC_Darker, MC_OnBlack;
 
 /// Sets the menu colours to the current skin's own indices.
 void Take_menu_colors_from_skin();

@@ -46,16 +46,16 @@ enum class Operation_id {
 
 constexpr int Operation_count = static_cast<int>(Operation_id::Right_click_colorpick) + 1;
 
-inline Operation_id Current_operation = Operation_id::Continuous_freehand;
+extern Operation_id Current_operation;
 
 /// The tool to go back to when an interrupting one, such as the colour picker, is done.
-inline Operation_id Operation_before_interrupt = Operation_id::Continuous_freehand;
+extern Operation_id Operation_before_interrupt;
 
 /// How many values the gesture under way has stacked up; 0 between gestures.
-inline int Operation_stack_size = 0;
+extern int Operation_stack_size;
 
 /// Whether the gesture under way began in the magnified view. The pointer stays on that side until it ends.
-inline bool Operation_in_magnifier = false;
+extern bool Operation_in_magnifier;
 
 /// What the main loop does while the pointer is over the picture.
 struct Operation_entry {
@@ -68,7 +68,7 @@ constexpr int Operation_depth_count = 16;
 
 /// By operation, then `Mouse_button`, then `Operation_stack_size`. It is filled at start-up.
 using Operation_cells = std::array<std::array<Operation_entry, Operation_depth_count>, Right_button + 1>;
-inline Enum_array<Operation_id, Operation_cells, Operation_count> Operation;
+extern Enum_array<Operation_id, Operation_cells, Operation_count> Operation;
 
 /// The cell that serves the current operation while those buttons are held. Both together count as the left one.
 inline const Operation_entry& Current_operation_entry(int mouse_buttons)

@@ -14,6 +14,21 @@
 #include <cstdlib>
 #include <utility>
 
+int Main_offset_X = 0, Main_offset_Y = 0;
+bool Main_magnifier_mode = false;
+int Main_magnifier_factor = Default_magnifier_factor;
+int Main_magnifier_offset_X = 0, Main_magnifier_offset_Y = 0;
+int Main_magnifier_width = 0, Main_magnifier_height = 0;
+float Main_separator_proportion = Default_separator_proportion;
+int Main_separator_position = 0;
+int Main_X_zoom = 0;
+int Limit_left = 0, Limit_top = 0, Limit_right = 0, Limit_bottom = 0;
+int Limit_visible_right = 0, Limit_visible_bottom = 0;
+int Limit_left_zoom = 0, Limit_top_zoom = 0, Limit_right_zoom = 0, Limit_bottom_zoom = 0;
+int Limit_visible_right_zoom = 0, Limit_visible_bottom_zoom = 0;
+int Paintbrush_X = 0, Paintbrush_Y = 0;
+Axis_lock Snap_axis = Axis_lock::Free;
+
 namespace {
 
 /// What the rest of a view is computed from.

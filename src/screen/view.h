@@ -14,34 +14,34 @@ constexpr int Default_magnifier_factor = 4;
 constexpr float Default_separator_proportion = 0.3F;
 constexpr int Separator_width = 6;  ///< In menu units.
 
-inline int Main_offset_X = 0, Main_offset_Y = 0;  ///< The point at the top left of the main view.
+extern int Main_offset_X, Main_offset_Y;  ///< The point at the top left of the main view.
 
-inline bool Main_magnifier_mode = false;
-inline int Main_magnifier_factor = Default_magnifier_factor;          ///< One of `ZOOM_FACTOR`.
-inline int Main_magnifier_offset_X = 0, Main_magnifier_offset_Y = 0;  ///< The point at the magnified view's top left.
-inline int Main_magnifier_width = 0, Main_magnifier_height = 0;       ///< The menu may cut the last row.
+extern bool Main_magnifier_mode;
+extern int Main_magnifier_factor;                             ///< One of `ZOOM_FACTOR`.
+extern int Main_magnifier_offset_X, Main_magnifier_offset_Y;  ///< The point at the magnified view's top left.
+extern int Main_magnifier_width, Main_magnifier_height;       ///< The menu may cut the last row.
 
 /// Where the user wants the split, as a share of the screen's width.
-inline float Main_separator_proportion = Default_separator_proportion;
-inline int Main_separator_position = 0;  ///< The screen column at which the separator begins.
-inline int Main_X_zoom = 0;              ///< The screen column at which the magnified view begins.
+extern float Main_separator_proportion;
+extern int Main_separator_position;  ///< The screen column at which the separator begins.
+extern int Main_X_zoom;              ///< The screen column at which the magnified view begins.
 
 /// The part of the picture that the main view shows, bounds included. Tools paint only inside it.
-inline int Limit_left = 0, Limit_top = 0, Limit_right = 0, Limit_bottom = 0;
+extern int Limit_left, Limit_top, Limit_right, Limit_bottom;
 
 /// The main view's last column and row, whether the picture reaches them or not.
-inline int Limit_visible_right = 0, Limit_visible_bottom = 0;
+extern int Limit_visible_right, Limit_visible_bottom;
 
 /// The same for the magnified view, while it is on.
-inline int Limit_left_zoom = 0, Limit_top_zoom = 0, Limit_right_zoom = 0, Limit_bottom_zoom = 0;
-inline int Limit_visible_right_zoom = 0, Limit_visible_bottom_zoom = 0;
+extern int Limit_left_zoom, Limit_top_zoom, Limit_right_zoom, Limit_bottom_zoom;
+extern int Limit_visible_right_zoom, Limit_visible_bottom_zoom;
 
 /// The point under the pointer as the tools see it: snapped to the grid and held to the axis.
-inline int Paintbrush_X = 0, Paintbrush_Y = 0;
+extern int Paintbrush_X, Paintbrush_Y;
 
 /// Shift holds the paintbrush to the axis along which it first moves. Releasing Shift sets it free.
 enum class Axis_lock { Free, Undecided, Horizontal, Vertical };
-inline Axis_lock Snap_axis = Axis_lock::Free;
+extern Axis_lock Snap_axis;
 
 inline Point Main_offset()
 {

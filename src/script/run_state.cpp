@@ -8,6 +8,10 @@
 
 #include <utility>
 
+bool Script_palette_changed = false;
+bool Script_brush_changed = false;
+Image_buffer Script_brush_backup;
+
 void Apply_script_palette_changes()
 {
     if (!std::exchange(Script_palette_changed, false)) return;

@@ -6,9 +6,9 @@
 
 constexpr const char* Out_of_memory_message = "Out of memory!";
 
-inline bool Script_palette_changed = false;  ///< The screen does not show `Main_palette` yet.
-inline bool Script_brush_changed = false;    ///< Since the run began.
-inline Image_buffer Script_brush_backup;     ///< The brush as the run found it; empty outside a run.
+extern bool Script_palette_changed;       ///< The screen does not show `Main_palette` yet.
+extern bool Script_brush_changed;         ///< Since the run began.
+extern Image_buffer Script_brush_backup;  ///< The brush as the run found it; empty outside a run.
 
 /// Brings the screen's palette and the menu up to date with the script's changes, if there are any.
 void Apply_script_palette_changes();

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+std::array<std::string, Script_slot_count> Bound_script;
+
 // After the signature and four version bytes come chunks: a type byte, a size word and that many bytes.
 // Words are little-endian.
 

@@ -12,7 +12,7 @@
 constexpr int Script_slot_count = 10;
 
 /// The path of the script that each "Run script" shortcut runs; empty for a free slot.
-inline std::array<std::string, Script_slot_count> Bound_script;
+extern std::array<std::string, Script_slot_count> Bound_script;
 
 /// Resets the shortcuts and the data of the drawing effects.
 void Reset_settings_to_defaults();

@@ -90,7 +90,7 @@ struct Config_record {
     friend bool operator==(const Config_record&, const Config_record&) = default;
 };
 
-inline Config_record Config;
+extern Config_record Config;
 
 // The text settings file also keeps the scaler and which bars are shown.
 
@@ -101,10 +101,10 @@ constexpr int Pixel_scaler_count = Number_of(Pixel_scaler::Quadruple) + 1;
 constexpr Enum_array<Pixel_scaler, Size, Pixel_scaler_count> Scaler_pixel_size{
     {{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 2}, {2, 4}, {4, 4}}}};
 
-inline Pixel_scaler Pixel_ratio = Pixel_scaler::Simple;
+extern Pixel_scaler Pixel_ratio;
 
 /// From the bottom of the screen upwards.
 enum class Menu_bar_id { Status, Layers, Tools };
 constexpr int Menu_bar_count = Number_of(Menu_bar_id::Tools) + 1;
 
-inline Enum_array<Menu_bar_id, bool, Menu_bar_count> Menu_bar_visible{{true, true, true}};
+extern Enum_array<Menu_bar_id, bool, Menu_bar_count> Menu_bar_visible;

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <utility>
 
+int Current_resolution = 0;
+bool Resolution_in_command_line = false;
+
 namespace {
 
 constexpr int Video_mode_limit = 100;

@@ -26,10 +26,10 @@ struct Video_mode_entry {
 /// All are full screen, except on a display that has no such mode: there the only entry is a window.
 extern std::vector<Video_mode_entry> Video_mode;
 
-inline int Current_resolution = 0;  ///< An index into `Video_mode`.
+extern int Current_resolution;  ///< An index into `Video_mode`.
 
 /// The command line chose the mode, so the pictures that it names must not change it.
-inline bool Resolution_in_command_line = false;
+extern bool Resolution_in_command_line;
 
 /// Fills the list with the modes that SDL can open in 256 colours.
 void Register_video_modes();

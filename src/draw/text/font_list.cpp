@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+int Nb_fonts = 0;
+
 namespace {
 
 struct Font_entry {

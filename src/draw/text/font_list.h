@@ -11,7 +11,7 @@ constexpr int Font_label_length = 19;
 /// Whether the text window offers the TrueType settings.
 constexpr bool TrueType_available = true;
 
-inline int Nb_fonts = 0;
+extern int Nb_fonts;
 
 /// Starts TrueType support, and lists the fonts folder of the data directory.
 void Scan_font_directory();

@@ -26,6 +26,9 @@
 
 #include <algorithm>
 
+std::string Brush_filename = "NO_NAME.GIF";
+std::string Brush_file_directory;
+
 namespace {
 
 File_error With_busy_cursor(auto&& work)

@@ -6,8 +6,8 @@
 // format and modified flag change only when the picture itself has been loaded or saved.
 
 /// What the file selector offers for saving the brush.
-inline std::string Brush_filename = "NO_NAME.GIF";
-inline std::string Brush_file_directory;
+extern std::string Brush_filename;
+extern std::string Brush_file_directory;
 
 enum class File_subject { Picture, Grabbed_brush };
 

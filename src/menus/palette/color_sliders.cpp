@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+bool Palette_view_is_RGB = true;
+
 namespace {
 
 constexpr int Channel_count = 3;

@@ -6,7 +6,7 @@
 #include <functional>
 
 /// Whether the sliders are red, green and blue, or else hue, saturation and lightness.
-inline bool Palette_view_is_RGB = true;
+extern bool Palette_view_is_RGB;
 
 /// The palette editor's three sliders. For one colour they stand for its values, and for a range for offsets.
 class Color_sliders {

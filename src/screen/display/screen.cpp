@@ -8,6 +8,11 @@
 #include <utility>
 
 SDL_Surface* Screen_SDL = nullptr;
+int Pixel_width = 1, Pixel_height = 1;
+int Screen_width = 0, Screen_height = 0;
+int Menu_factor_X = 1, Menu_factor_Y = 1;
+int Menu_Y = 0;
+int Menu_status_Y = 0;
 
 namespace {
 

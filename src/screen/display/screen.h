@@ -9,15 +9,15 @@ struct SDL_Surface;
 /// The 8-bit display surface, which SDL owns; null until the first mode is set.
 extern SDL_Surface* Screen_SDL;
 
-inline int Pixel_width = 1, Pixel_height = 1;     ///< Display pixels for each screen pixel.
-inline int Screen_width = 0, Screen_height = 0;   ///< In screen pixels.
-inline int Menu_factor_X = 1, Menu_factor_Y = 1;  ///< Screen pixels for each unit of a window or of the menu.
+extern int Pixel_width, Pixel_height;     ///< Display pixels for each screen pixel.
+extern int Screen_width, Screen_height;   ///< In screen pixels.
+extern int Menu_factor_X, Menu_factor_Y;  ///< Screen pixels for each unit of a window or of the menu.
 
 /// The first screen row of the menu, which is the height of the picture area.
-inline int Menu_Y = 0;
+extern int Menu_Y;
 
 /// The first screen row of the status line, whether the menu is shown or not.
-inline int Menu_status_Y = 0;
+extern int Menu_status_Y;
 
 inline Rect Screen_bounds()
 {
