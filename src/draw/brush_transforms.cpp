@@ -157,8 +157,7 @@ void Stretch_brush(Point from, Point to)
 void Preview_stretched_brush(Point from, Point to)
 {
     const Rect area = Rect_between(from, to);
-    const Rect view = Visible_limits();
-    const Rect shown = Intersection(area, view);
+    const Rect shown = Intersection(area, Visible_limits());
     Preview_in(shown, [&](Block_view pixels) {
         const Resampler columns(Brush_width, area.width, to.x < from.x, shown.x - area.x);
         const Resampler rows(Brush_height, area.height, to.y < from.y, shown.y - area.y);

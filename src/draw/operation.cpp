@@ -30,7 +30,6 @@ bool Allows_color_change(Operation_id operation)
 /// Five characters, the first of which is the sign.
 std::string Signed_readout(int offset)
 {
-
     std::string text = Format("%5d", std::abs(offset));
     text.front() = Sign_glyph(offset);
     return text;

@@ -75,7 +75,6 @@ void Add_chooser(Point at, const std::vector<Dropdown_choice>& choices, int& cho
 /// Shows a skin's sample in the menu colours, and gives those the looks of its shades.
 void Show_skin_sample(const Interface_graphics& skin)
 {
-
     for (const Menu_shade shade : {Menu_shade::Black, Menu_shade::Dark, Menu_shade::Light, Menu_shade::White}) {
         for (int y = 0; y < Preview_area.height; ++y) {
             for (int x = 0; x < Preview_area.width; ++x) {

@@ -33,12 +33,6 @@ std::vector<int> Tagged(const Color_tags& tags)
     return colors;
 }
 
-/// Where the grid of the top window shows the colour.
-Key_code Key_of(Shortcut_id id)
-{
-    return Locate_shortcut_slot(id)[0];
-}
-
 TEST(Color_tag_window, Colours_are_tagged_on_the_grid_outside_the_window_and_under_it)
 {
     Test_user user;
@@ -57,7 +51,7 @@ TEST(Color_tag_window, Colours_are_tagged_on_the_grid_outside_the_window_and_und
     EXPECT_EQ(user.screen_pixel(user.position_of_color(18) - Point{1, 0}), MC_Black);
     EXPECT_EQ(user.screen_pixel(user.position_of_color(2) - Point{1, 0}), MC_Light);
 
-    user.press(Key_of(Shortcut_id::Stencil_menu));
+    user.press(Shortcut_id::Stencil_menu);
     EXPECT_THAT(Tagged(Stencil), ElementsAre(1, 18, 90, 91));
     EXPECT_TRUE(Stencil_mode);
     EXPECT_TRUE(user.screen_equals_redraw());
@@ -113,7 +107,7 @@ TEST(Smooth_window, Takes_a_preset_and_typed_weights)
     EXPECT_EQ(Smooth_matrix, (Smooth_weights{{{0, 1, 0}, {1, 2, 1}, {42, 1, 0}}}));
     EXPECT_FALSE(Tiling_mode);
 
-    user.run(Open_smooth_menu).press(Key_of(Shortcut_id::Smooth_menu));
+    user.run(Open_smooth_menu).press(Shortcut_id::Smooth_menu);
     EXPECT_EQ(Windows_open(), 0);
     EXPECT_EQ(Effect_function, Effect_smooth);
 }
@@ -132,7 +126,7 @@ TEST(Transparency_window, Switches_the_effect_on_with_the_chosen_method)
 
     user.run(Open_transparency_menu).press('d');
     EXPECT_EQ(user.text_in_window({4, 37}, 1) + user.text_in_window({4, 57}, 1), " \x10");
-    user.press(Key_of(Shortcut_id::Colorize_menu));
+    user.press(Shortcut_id::Colorize_menu);
     EXPECT_EQ(Effect_function, Effect_additive_colorize);
 }
 
@@ -187,7 +181,7 @@ TEST(Spray_window, Only_the_initial_flow_survives_cancel)
     EXPECT_EQ(user.text_in_window({196, 130}, 2), "48");
     EXPECT_EQ(user.screen_pixel(user.position_of_color(7) - Point{1, 0}), MC_White);
 
-    user.press(Key_of(Button_shortcut(Menu_button_id::Airbrush, Right_button)));
+    user.press(Button_shortcut(Menu_button_id::Airbrush, Right_button));
     EXPECT_THAT((std::array<int, 4>{Airbrush_mode, Airbrush_size, Airbrush_delay, Airbrush_mono_flow}),
                 ElementsAre(0, 256, 0, 1));
     EXPECT_THAT(std::vector<int>(&Airbrush_multi_flow[5], &Airbrush_multi_flow[8]), ElementsAre(49, 0, 48));

@@ -105,15 +105,10 @@ Point Cell(int index)
     return Window_to_screen(Point{9 + 4 * (index % 64), 128 + 7 * (index / 64)});
 }
 
-Key_code Key_of(Shortcut_id id)
-{
-    return Locate_shortcut_slot(id)[0];
-}
-
 TEST(Shade_window, A_confirmed_shade_is_used_and_its_selected_cell_becomes_the_fore_colour)
 {
     Test_user user;
-    user.press(Key_of(Shortcut_id::Shade_menu)).press(SDLK_BACKSPACE);
+    user.press(Shortcut_id::Shade_menu).press(SDLK_BACKSPACE);
     user.drag_colors({44, 40}).click_label("Ins");
     user.drag(Cell(2), Cell(1)).click_label("Blank", Right_button);  // 40, blank, 41, 42, blank, 43, 44
     user.click_label("Inv").click_label("Del").click_label("Undo");
@@ -140,9 +135,9 @@ TEST(Shade_window, A_confirmed_shade_is_used_and_its_selected_cell_becomes_the_f
 TEST(Shade_window, Overwriting_stops_at_the_last_cell)
 {
     Test_user user;
-    user.press(Key_of(Shortcut_id::Shade_menu));
+    user.press(Shortcut_id::Shade_menu);
     user.drag_colors({200, 209}).click(Cell(510)).click_label("Ins", Right_button);
-    user.click(Cell(1)).click_label("Ins", Right_button).press(Key_of(Shortcut_id::Shade_menu));
+    user.click(Cell(1)).click_label("Ins", Right_button).press(Shortcut_id::Shade_menu);
     EXPECT_THAT(Cells_from(Shade_list[0].cells, 9, 3), ElementsAre(208, 209, 27));
     EXPECT_EQ(Shade_list[1].cells[0], Blank);
 }
@@ -153,7 +148,7 @@ TEST(Shade_window, Cancel_keeps_every_shade_and_the_choice_among_them)
     Shade_list[1].mode = static_cast<Shade_overflow>(200);
     const auto shades = Shade_list;
     const Color_table table = Shade_table_left;
-    user.press(Key_of(Shortcut_id::Shade_menu)).click_label("Cpy").click_label("Del").click_in_window({197, 96});
+    user.press(Shortcut_id::Shade_menu).click_label("Cpy").click_label("Del").click_in_window({197, 96});
     EXPECT_TRUE(user.sees("No sat"));
     user.click_label("Paste");
     EXPECT_EQ(user.text_in_window({213, 115}, 3), " 16");
@@ -168,7 +163,7 @@ TEST(Shade_window, Cancel_keeps_every_shade_and_the_choice_among_them)
 TEST(Quick_shade_window, Only_a_confirmed_window_sets_the_step_and_the_mode)
 {
     Test_user user;
-    const Key_code key = Key_of(Shortcut_id::Quick_shade_menu);
+    const Shortcut_id key = Shortcut_id::Quick_shade_menu;
     user.press(key).fill_in(4, "7").press(SDLK_TAB).click_label("Cancel");
     EXPECT_EQ(std::tuple(Quick_shade_mode, Quick_shade_step, Quick_shade_loop),
               std::tuple(false, 1, Shade_overflow::Normal));

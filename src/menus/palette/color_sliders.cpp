@@ -56,7 +56,6 @@ Rgb Color_of(Channels values)
 
 std::string Offset_text(int offset)
 {
-
     return Format("%c%3d", Sign_glyph(offset), std::abs(offset));
 }
 

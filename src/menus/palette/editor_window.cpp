@@ -73,6 +73,8 @@ public:
 private:
     // The window.
     void build();
+    void add_reduce_dropdown();
+    void add_sort_dropdown();
     Window_button& add_step_button(int y, std::string_view label, Key_code key, int step, Color arrows);
     void show_view();
     void show_color_blocks() const;
@@ -158,14 +160,7 @@ void Palette_editor::build()
     Add_button({63, 46, 72, 14}, "X-Swap", 1, 'x', [this] { swap(Pixels::Follow); });
     Add_button({136, 31, 54, 14}, "Copy", 1, 'c', [this] { copy(); });
     Add_button({136, 46, 54, 14}, "Spread", 4, 'e', [this] { spread(); });
-
-    std::vector<Dropdown_choice> counts{{Color_count, "to uniques"}};
-    for (int count = Color_count / 2; count >= 2; count /= 2) counts.push_back({count, Format("to %d", count)});
-    counts.push_back({Other_color_count, "Other"});
-    Window_add_dropdown({209, 46, 83, 14}, "Reduce", {.popup_width = 84, .has_arrow = true}, counts).action = [this] {
-        reduce(Top_window().result_value);
-    };
-
+    add_reduce_dropdown();
     Add_button({6, 168, 35, 14}, "Undo", 1, 'u', [this] { undo(); });
     Add_cancel_button({62, 168, 51, 14}).action = [] {
         Show_palette(Main_palette);
@@ -188,13 +183,7 @@ void Palette_editor::build()
         show_view();
         reset_sliders();
     });
-
-    const std::vector<Dropdown_choice> orders{{Number_of(Sort_order::Hue_and_lightness), "Hue/Light"},
-                                              {Number_of(Sort_order::Lightness), "Lightness"}};
-    Window_add_dropdown({136, 16, 54, 14}, " Sort", {.popup_width = 80, .has_arrow = true}, orders).action = [this] {
-        sort(static_cast<Sort_order>(Top_window().result_value));
-    };
-
+    add_sort_dropdown();
     Add_blank_button({175, 169, 81, 12}, No_key, [this] { enter_hex(); });
     Add_button({247, 16, 45, 14}, "Histo", 0, No_key, [this] {
         if (const std::optional<Color> color = Show_color_histogram_window(selection_, usage_)) select({*color});
@@ -205,6 +194,25 @@ void Palette_editor::build()
     select(selection_);
     count_colors();
     show_usage();
+}
+
+void Palette_editor::add_reduce_dropdown()
+{
+    std::vector<Dropdown_choice> counts{{Color_count, "to uniques"}};
+    for (int count = Color_count / 2; count >= 2; count /= 2) counts.push_back({count, Format("to %d", count)});
+    counts.push_back({Other_color_count, "Other"});
+    Window_add_dropdown({209, 46, 83, 14}, "Reduce", {.popup_width = 84, .has_arrow = true}, counts).action = [this] {
+        reduce(Top_window().result_value);
+    };
+}
+
+void Palette_editor::add_sort_dropdown()
+{
+    const std::vector<Dropdown_choice> orders{{Number_of(Sort_order::Hue_and_lightness), "Hue/Light"},
+                                              {Number_of(Sort_order::Lightness), "Lightness"}};
+    Window_add_dropdown({136, 16, 54, 14}, " Sort", {.popup_width = 80, .has_arrow = true}, orders).action = [this] {
+        sort(static_cast<Sort_order>(Top_window().result_value));
+    };
 }
 
 Window_button& Palette_editor::add_step_button(int y, std::string_view label, Key_code key, int step, Color arrows)
