@@ -13,7 +13,6 @@
 #include <regex>
 #include <sstream>
 #include <stdexcept>
-#include <vector>
 
 namespace fs = std::filesystem;
 

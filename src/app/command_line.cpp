@@ -6,7 +6,6 @@
 #include "core/settings/config.h"
 #include "core/settings/video_modes.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>

@@ -16,7 +16,6 @@
 #include "screen/menu/separator.h"
 #include "screen/menu/status_bar.h"
 #include "screen/operation_state.h"
-#include "screen/picture_area.h"
 #include "screen/window/message_boxes.h"
 #include "screen/window/window.h"
 

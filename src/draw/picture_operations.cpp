@@ -6,10 +6,7 @@
 #include "core/picture/layers.h"
 #include "draw/brush.h"
 #include "screen/cursor.h"
-#include "screen/display/screen.h"
 #include "screen/menu/bars.h"
-#include "screen/menu_colors.h"
-#include "screen/picture_area.h"
 #include "screen/window/message_boxes.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "draw/stamp.h"
 
 #include "core/paintbrush.h"
-#include "core/picture/compositing.h"
+#include "core/picture/pictures.h"
 #include "core/settings/effect_settings.h"
 #include "draw/brush.h"
 #include "draw/color_cache.h"

@@ -6,7 +6,6 @@
 #include "core/text.h"
 #include "files/format_table.h"
 #include "screen/cursor.h"
-#include "screen/gui_text.h"
 #include "screen/input.h"
 #include "screen/menu_colors.h"
 #include "screen/window/drawing.h"

@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <unordered_set>
 

@@ -9,7 +9,6 @@
 #include "screen/color_cycling.h"
 #include "screen/cursor.h"
 #include "screen/display/backend.h"
-#include "screen/display/screen.h"
 #include "screen/gui_text.h"
 #include "screen/input.h"
 #include "screen/menu/buttons.h"

@@ -13,7 +13,6 @@
 #include "screen/menu/buttons.h"
 #include "screen/menu/palette_strip.h"
 #include "screen/picture_area.h"
-#include "screen/skin.h"
 #include "screen/window/color_pick.h"
 #include "screen/window/dialog.h"
 #include "screen/window/drawing.h"

@@ -6,7 +6,6 @@
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
 #include "screen/cursor.h"
-#include "screen/display/screen.h"
 #include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
 #include "screen/menu_colors.h"

@@ -15,9 +15,7 @@
 #include "screen/input.h"
 #include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
-#include "screen/menu/palette_strip.h"
 #include "screen/menu_colors.h"
-#include "screen/picture_area.h"
 #include "screen/view.h"
 
 #include <algorithm>

@@ -17,7 +17,6 @@
 #include "screen/view.h"
 #include "screen/window/events.h"
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>

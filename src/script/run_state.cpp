@@ -2,7 +2,6 @@
 
 #include "core/picture/pictures.h"
 #include "screen/cursor.h"
-#include "screen/display/screen.h"
 #include "screen/menu/bars.h"
 #include "screen/menu_colors.h"
 

@@ -9,7 +9,6 @@
 #include "draw/brush.h"
 #include "draw/paintbrush_choice.h"
 #include "screen/cursor.h"
-#include "screen/display/screen.h"
 #include "screen/menu/palette_strip.h"
 #include "screen/menu/status_bar.h"
 #include "screen/picture_area.h"

@@ -7,7 +7,6 @@
 #include "core/settings/video_modes.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
-#include "screen/operation_state.h"
 #include "support/installation.h"
 #include "support/simulated_machine.h"
 #include "support/test_user.h"

@@ -1,6 +1,4 @@
-#include "core/picture/compositing.h"
-#include "core/picture/history.h"
-#include "core/picture/layers.h"
+#include "core/picture/pictures.h"
 #include "core/settings/config.h"
 #include "draw/brush.h"
 #include "files/preview.h"
@@ -13,8 +11,6 @@
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
-
-#include <algorithm>
 
 namespace {
 

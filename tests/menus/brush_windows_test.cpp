@@ -1,4 +1,4 @@
-#include "core/input/shortcuts.h"
+#include "core/input/keys.h"
 #include "core/paintbrush.h"
 #include "core/picture/pictures.h"
 #include "draw/brush.h"

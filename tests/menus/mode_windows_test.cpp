@@ -1,4 +1,4 @@
-#include "core/input/shortcuts.h"
+#include "core/input/keys.h"
 #include "core/settings/effect_settings.h"
 #include "draw/airbrush.h"
 #include "draw/brush.h"

@@ -1,4 +1,4 @@
-#include "core/input/shortcuts.h"
+#include "core/input/keys.h"
 #include "core/picture/pictures.h"
 #include "menus/effects/shade_cells.h"
 #include "screen/window/window.h"

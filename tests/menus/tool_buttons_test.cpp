@@ -1,5 +1,5 @@
+#include "core/paintbrush.h"
 #include "core/picture/pictures.h"
-#include "draw/paintbrush_choice.h"
 #include "draw/picture_operations.h"
 #include "screen/menu/buttons.h"
 #include "screen/operation_state.h"

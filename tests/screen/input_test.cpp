@@ -1,7 +1,6 @@
 #include "screen/input.h"
 
 #include "core/settings/config.h"
-#include "screen/display/screen.h"
 #include "screen/operation_state.h"
 #include "screen/view.h"
 #include "support/printers.h"

@@ -1,6 +1,5 @@
 #include "draw/pixels.h"
 #include "screen/color_cycling.h"
-#include "screen/input.h"
 #include "screen/menu_colors.h"
 #include "screen/window/color_pick.h"
 #include "screen/window/dialog.h"

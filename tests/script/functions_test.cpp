@@ -5,7 +5,6 @@
 #include "core/settings/effect_settings.h"
 #include "draw/brush.h"
 #include "menus/layer_buttons.h"
-#include "screen/input.h"
 #include "screen/menu/buttons.h"
 #include "screen/shortcut_actions.h"
 #include "screen/window/window.h"

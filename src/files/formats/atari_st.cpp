@@ -3,8 +3,6 @@
 #include "files/formats/run_length.h"
 #include "files/formats/writing.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr Size Screen{320, 200};

@@ -5,7 +5,6 @@
 #include "menus/help/chapters.h"
 #include "menus/help/shortcut_window.h"
 #include "screen/cursor.h"
-#include "screen/gui_text.h"
 #include "screen/input.h"
 #include "screen/menu/buttons.h"
 #include "screen/menu_colors.h"

@@ -9,7 +9,6 @@
 #include "menus/effects/color_tag_window.h"
 #include "menus/effects/shade_window.h"
 #include "screen/cursor.h"
-#include "screen/display/screen.h"
 #include "screen/menu/buttons.h"
 #include "screen/menu/palette_strip.h"
 #include "screen/menu_colors.h"

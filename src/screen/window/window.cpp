@@ -1,7 +1,6 @@
 #include "screen/window/window.h"
 
 #include "core/error.h"
-#include "core/picture/pictures.h"
 #include "core/text.h"
 #include "screen/color_cycling.h"
 #include "screen/display/backend.h"
@@ -15,7 +14,6 @@
 #include "screen/window/drawing.h"
 #include "screen/window/events.h"
 
-#include <algorithm>
 #include <utility>
 
 std::list<Window_record> Window_stack;
