@@ -32,8 +32,8 @@ void Require(const testing::AssertionResult& result, const char* rule)
 }
 
 /// Most of a run would go into checking this loop.
-[[gnu::no_sanitize("address", "undefined")]] void Lay_over(const Color* layer, Color transparent, int depth,
-                                                           Color* composite, Color* depths, std::size_t count)
+__attribute__((no_sanitize("address", "undefined"))) void Lay_over(const Color* layer, Color transparent, int depth,
+                                                                   Color* composite, Color* depths, std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i) composite[i] = layer[i] != transparent ? layer[i] : composite[i];
     if (depth < 0) return;
