@@ -98,11 +98,6 @@ int Offset_around(int area_start, int area_length, int view_length, int picture_
     return Clamp_offset(area_start - (view_length - area_length) / 2, view_length, picture_length);
 }
 
-bool Magnifier_is_in_use()
-{
-    return Main_magnifier_mode || Current_operation == Operation_id::Place_magnifier;
-}
-
 Window_dropdown Zoom_factor_dropdown()
 {
     Window_dropdown dropdown;

@@ -6,6 +6,7 @@
 #include "screen/input.h"
 #include "screen/menu/bars.h"
 #include "screen/menu_colors.h"
+#include "screen/operation_state.h"
 #include "screen/view.h"
 
 Enum_array<Menu_button_id, Menu_button, Menu_button_count> Buttons_Pool;
@@ -202,8 +203,14 @@ void Refresh_paintbrush_button_icon()
     Draw_menu_button_state(Menu_button_id::Paintbrush, false);
 }
 
+bool Magnifier_is_in_use()
+{
+    return Main_magnifier_mode || Current_operation == Operation_id::Place_magnifier;
+}
+
 void Refresh_magnifier_button()
 {
-    Buttons_Pool[Menu_button_id::Magnifier].pressed = Main_magnifier_mode;
-    Draw_menu_button_state(Menu_button_id::Magnifier, Main_magnifier_mode);
+    const bool in_use = Magnifier_is_in_use();
+    Buttons_Pool[Menu_button_id::Magnifier].pressed = in_use;
+    Draw_menu_button_state(Menu_button_id::Magnifier, in_use);
 }

@@ -63,5 +63,8 @@ void Set_button_icon(Menu_button_id id, Menu_icon icon);
 /// Redraws the paintbrush button to show the current paintbrush.
 void Refresh_paintbrush_button_icon();
 
-/// Presses or raises the magnifier's button to agree with the view, and runs no action.
+/// Whether the magnifier is on, or is being placed.
+bool Magnifier_is_in_use();
+
+/// Presses or raises the magnifier's button to agree with that, and runs no action.
 void Refresh_magnifier_button();
