@@ -77,6 +77,7 @@ void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_s
     } else if (Fixed_run == 3 && !source.empty()) {
         // One store of four bytes beats two smaller ones, and the next pixel covers the byte too many.
         const std::size_t last = source.size() - 1;
+#pragma GCC unroll 4
         for (std::size_t i = 0; i < last; ++i) std::memset(out + i * run, source[i], 4);
         paint(last, source[last]);
     } else {
