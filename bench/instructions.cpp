@@ -80,6 +80,7 @@ void Count_pointer_steps(Test_user& user)
         Operation_id tool;
         Phase phase = First_drag;
         Mouse_button button = Left_button;
+        Point anchor{160, 90};  // Where the last drag begins.
     } steps[] = {
         {"freehand", Continuous_freehand},
         {"discontinuous freehand", Discontinuous_freehand},
@@ -114,7 +115,8 @@ void Count_pointer_steps(Test_user& user)
         {"lasso", Lasso},
         {"brush rotation", Rotate_brush},
         {"brush stretching", Stretch_brush},
-        {"brush distortion", Distort_brush, Second_drag},
+        {"brush distortion, over 104x84", Distort_brush, Second_drag},
+        {"brush distortion, over 244x154", Distort_brush, Second_drag, Left_button, {20, 20}},
         {"colour picker", Colorpicker},  // Last, since it makes the fore colour the transparent one.
     };
 
@@ -127,8 +129,9 @@ void Count_pointer_steps(Test_user& user)
         // A blank picture, since painting a pixel in the colour that it has is cheaper.
         Fill_block(Current_layer(), 0);
         Rebuild_main_visible_image();
-        if (step.phase != First_drag) user.drag(step.tool == Distort_brush ? Point{152, 82} : Point{40, 20}, {160, 90});
-        user.move_to(step.tool == Stretch_brush ? Point{0, 0} : Point{160, 90});
+        const Point start = step.tool == Distort_brush ? step.anchor - Point{8, 8} : Point{40, 20};
+        if (step.phase != First_drag) user.drag(start, step.anchor);
+        user.move_to(step.tool == Stretch_brush ? Point{0, 0} : step.anchor);
         if (step.phase != Hover_after_it) user.hold(step.button);
         user.move_to({240, 150});
         Count(user, std::string("Pointer step, ") + step.label, 2, [&] { user.move_to({248, 158}); });
