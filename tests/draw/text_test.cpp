@@ -1,9 +1,11 @@
 #include "core/picture/pictures.h"
+#include "core/scoped.h"
 #include "draw/text/bitmap_font.h"
 #include "draw/text/font_list.h"
 #include "draw/text/rendering.h"
 #include "support/images.h"
 #include "support/printers.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
@@ -13,6 +15,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 TEST(Bitmap_font, Draws_lines_of_marked_glyphs_and_a_blank_for_any_other_code)
 {
@@ -78,6 +81,23 @@ TEST_F(Text_rendering, A_true_colour_font_keeps_its_colours_on_a_transparent_bac
     EXPECT_EQ(text->pixels, Image_of({{0xE0, 0x1C}, {0, 0}}));
     EXPECT_EQ(text->palette[0xE0], (Rgb{224, 0, 0}));
     EXPECT_EQ(text->palette[0x1C], (Rgb{0, 0, 0}));
+}
+
+TEST_F(Text_rendering, A_bitmap_text_too_large_for_memory_gives_nothing_but_a_trace_line)
+{
+    const std::string path = user.directory() / "Small.png";
+    Write_text(path, "P3 3 2 255  9 9 255  0 0 0  0 0 0   0 255 0  255 0 0  0 0 0\n");
+    Add_font(path);
+
+    testing::internal::CaptureStdout();
+    std::optional<Rendered_text> text;
+    {
+        const Scoped_value shortage(Machine->largest_allocation, std::size_t{1000});
+        text = Render_text_to_bitmap(std::string(600, '!'), Font_named("Small"), {});
+    }
+    EXPECT_FALSE(text);
+    EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(" Render_text_bitmap | Rendering failed : 2###"));
+    EXPECT_TRUE(Render_text_to_bitmap(std::string(600, '!'), Font_named("Small"), {}));
 }
 
 TEST_F(Text_rendering, The_transparent_colour_of_a_font_file_shows_the_background)

@@ -66,7 +66,10 @@ std::optional<Rendered_text> Render_text_bitmap(const std::string& text, const s
     const Size size{Bitmap_font_measure_width(font, text), Bitmap_font_measure_height(font, text)};
     if (!Is_valid_image_size(size)) return {};
 
-    result.pixels = Image_buffer(size, font.transparent);
+    if (!Fits_in_memory([&] { result.pixels = Image_buffer(size, font.transparent); })) {
+        Trace("Rendering failed", 2, {__FILE__, __LINE__, "Render_text_bitmap"});
+        return {};
+    }
     Bitmap_font_blit_string(result.pixels.view(), font, text);
     Make_transparent(result, font.transparent);
     return result;
@@ -118,6 +121,7 @@ std::optional<Rendered_text> Render_text_to_bitmap(const std::string& text, int 
         const std::string path = Font_list_path(font);
         result = Font_list_is_truetype(font) ? Render_text_with_TTF(text, path, style) : Render_text_bitmap(text, path);
     };
-    if (!Fits_in_memory(render)) Trace("Rendering failed", 2);
+    // What a font needs besides the text's own image is small: running short of it fails quietly.
+    if (!Fits_in_memory(render)) return {};
     return result;
 }
