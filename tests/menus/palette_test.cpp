@@ -316,6 +316,10 @@ TEST(Palette_editor, Reduce_asks_for_another_count_and_leaves_colours_for_the_in
     user.press('p');
     EXPECT_THAT(Slice(Main_palette, 3, 249), Each(Black));
     EXPECT_NE(Main_palette[255], Black);
+
+    const Rgb fore = Main_palette[Fore_color];
+    user.press('p').click_label("Neg").choose(Reduce, "Other").press(Platform_cancel_key).press('u').press('p');
+    EXPECT_EQ(Main_palette[Fore_color], Make_rgb(255 - fore.red, 255 - fore.green, 255 - fore.blue));
 }
 
 TEST(Palette_editor, Short_of_memory_no_pixel_moves_but_the_colours_are_still_kept)

@@ -533,6 +533,9 @@ void Palette_editor::sort(Sort_order order)
 
 void Palette_editor::reduce(int count)
 {
+    // Undo never takes back a reduction, nor what came before one that was asked for and then refused.
+    backup_palette_ = working_palette_;
+    sliding_ = false;
     if (count == Other_color_count) count = Ask_number("Enter the max. number of colors", Reduce_count).value_or(0);
     if (count < 2 || count > Color_count) return;
     Reduce_count = count;
