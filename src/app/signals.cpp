@@ -33,4 +33,6 @@ void Install_signal_handlers()
     action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     for (Caught_signal& caught : Caught_signals) sigaction(caught.number, &action, &caught.previous);
+    // A file that outgrows the size limit must fail to be written, as on a full disk, not end the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 }

@@ -11,6 +11,7 @@
 #include "support/simulated_machine.h"
 #include "support/test_user.h"
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -239,6 +240,22 @@ TEST(Signals, An_arithmetic_fault_dumps_nothing)
     Test_user user;
     user.run([] { std::raise(SIGFPE); });
     EXPECT_THAT(user.directory().names(), Not(Contains("a999999.bkp")));
+}
+
+TEST(Signals, A_save_past_the_size_limit_fails_and_the_program_goes_on)
+{
+    Test_user user;
+    user.click({10, 10});
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{100, usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tight);
+    user.click(Menu_button_id::Save, Right_button);
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_TRUE(user.flashed());
+    EXPECT_TRUE(Main_image_is_modified);
+    EXPECT_THAT(user.directory().names(), Not(Contains("NO_NAME.GIF")));
 }
 
 TEST(Shut_down, Without_auto_save_it_only_removes_the_backups)
