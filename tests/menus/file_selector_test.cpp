@@ -123,6 +123,17 @@ TEST(Saving, A_palette_a_brush_and_a_refused_picture_leave_the_picture_unsaved)
     Expect_untouched_new_picture();
 }
 
+TEST(Saving, A_flattened_copy_leaves_the_layers_still_to_be_saved)
+{
+    Test_user user;
+    user.click(Dot).click(Menu_button_id::Layer_add).click({20, 20});
+    user.click(Save).choose(Format_list, "png").fill_in(Name_field, "flat").click_label("Yes");
+    EXPECT_THAT(Read_text(user.directory() / "flat.png"), StartsWith("\x89PNG"));
+    EXPECT_EQ(Main_page().file_name, "flat.png");
+    EXPECT_TRUE(Main_image_is_modified);
+    EXPECT_EQ(user.request_quit().window_title(), "Quit ?");
+}
+
 TEST(Loading, A_picture_is_an_undo_step_that_ends_the_magnifier)
 {
     Test_user user;

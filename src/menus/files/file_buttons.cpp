@@ -63,7 +63,8 @@ bool Save_file(Load_save_context context, Old_file old_file)
         Main_page().file_directory = context.directory;
         Main_fileformat = context.format_id;
         Main_comment = context.comment;
-        Main_image_is_modified = false;
+        // A flattened copy holds neither the layers apart nor those that are hidden.
+        Main_image_is_modified = std::ssize(context.layers) < Main_page().layer_count();
         Draw_menu();  // For the name in the status bar.
     }
     return true;
