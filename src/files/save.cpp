@@ -16,12 +16,11 @@ constexpr std::size_t Write_buffer_size = 64000;
 void Write_file(const Load_save_context& context, Format_saver* save, Old_file old_file)
 {
     Require(save != nullptr);
-    const std::string path = Join_directory_and_name(context.directory, context.file_name);
-    std::string backup_path = old_file == Old_file::Keep_as_backup ? Make_backup_file_name(path) : "";
-    if (backup_path == path) backup_path.clear();
-
     std::vector<char> write_buffer(Write_buffer_size);  // Outlives the stream.
-    File_replacement file(path);
+    File_replacement file(Join_directory_and_name(context.directory, context.file_name));
+    // Beside the file itself, which a link may have on another file system, out of a rename's reach.
+    std::string backup_path = old_file == Old_file::Keep_as_backup ? Make_backup_file_name(file.target()) : "";
+    if (backup_path == file.target()) backup_path.clear();
     Require(file.stream() != nullptr, context.format_id == File_format::C64 ? "File open failed" : nullptr);
     std::setvbuf(file.stream(), write_buffer.data(), _IOFBF, write_buffer.size());
     save(context, file.stream());

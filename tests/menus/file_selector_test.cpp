@@ -107,6 +107,20 @@ TEST(Saving, A_file_is_only_replaced_after_asking_and_is_then_kept_as_a_backup)
     EXPECT_FALSE(Main_image_is_modified);
 }
 
+TEST(Saving, Through_a_link_the_old_file_is_kept_beside_itself)
+{
+    Test_user user({.settings = {{"Backup", "yes"}}});
+    const Scratch_directory elsewhere;
+    Write_text(elsewhere / "pic.gif", "old");
+    ASSERT_EQ(symlink((elsewhere / "pic.gif").c_str(), (user.directory() / "pic.gif").c_str()), 0);
+    user.click(Dot).click(Save).fill_in(Name_field, "pic.gif").click_label("Yes");
+
+    EXPECT_THAT(elsewhere.names(), ElementsAre("pic.BAK", "pic.gif"));
+    EXPECT_EQ(Read_text(elsewhere / "pic.BAK"), "old");
+    EXPECT_THAT(Read_text(elsewhere / "pic.gif"), StartsWith("GIF89a"));
+    EXPECT_FALSE(Main_image_is_modified);
+}
+
 TEST(Saving, A_palette_a_brush_and_a_refused_picture_leave_the_picture_unsaved)
 {
     Test_user user;

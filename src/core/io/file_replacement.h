@@ -16,6 +16,8 @@ public:
 
     /// Where to write the new contents; null when the file cannot be written.
     std::FILE* stream() const { return stream_.get(); }
+    /// The file that is replaced, at the end of any links.
+    const std::string& target() const { return target_; }
 
     /// Puts the new file in place, and the old one, if any, at `backup_path` unless that is empty.
     /// False when this or any write before it failed.
