@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -12,5 +13,6 @@ constexpr const char* Menu_program = "/usr/gp2x/gp2xmenu";
 void Hand_over_to_menu_program()
 {
     std::fflush(stdout);
+    std::signal(SIGXFSZ, SIG_DFL);  // Ours to ignore, and an ignored signal would outlive the exec.
     if (chdir(Menu_directory) == 0) execl(Menu_program, Menu_program, static_cast<char*>(nullptr));
 }

@@ -9,7 +9,9 @@
 #include "support/test_user.h"
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <string>
 
 using testing::ElementsAre;
 
@@ -91,7 +93,10 @@ TEST(Handheld, The_menu_program_takes_over_once_all_is_put_away)
 {
     const Scratch_directory card;
     const Scratch_directory menu;
-    Write_text(menu / "gp2xmenu", "#!/bin/sh\nls " + card.path() + " > \"seen with $# arguments\"\nexit 42\n");
+    // It notes what it sees: the card, its arguments, and the signals that it was started ignoring.
+    std::string stand_in = "#!/bin/sh\nls " + card.path() + " > \"seen with $# arguments\"\n";
+    stand_in += "sed -n 's/^SigIgn:\t//p' /proc/$$/status > ignored\nexit 42\n";
+    Write_text(menu / "gp2xmenu", stand_in);
     std::filesystem::permissions(menu / "gp2xmenu", std::filesystem::perms::owner_all);
 
     const auto start_and_quit = [&] {
@@ -101,6 +106,7 @@ TEST(Handheld, The_menu_program_takes_over_once_all_is_put_away)
     };
     EXPECT_EXIT(start_and_quit(), testing::ExitedWithCode(42), "");
     EXPECT_EQ(Read_text(menu / "seen with 0 arguments"), "qorl.cfg\nqorl.ini\nquoril\nshare\n");
+    EXPECT_EQ(std::stoull(Read_text(menu / "ignored"), nullptr, 16) >> (SIGXFSZ - 1) & 1, 0U);
 }
 
 }  // namespace
