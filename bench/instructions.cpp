@@ -7,28 +7,54 @@
 #include "draw/fills.h"
 #include "draw/operation.h"
 #include "screen/cursor.h"
+#include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <SDL_keysym.h>
 #include <valgrind/callgrind.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 // Counts the instructions that the tools take at 320x240, since a handheld runs about 8 million in a frame.
 // The program runs itself under callgrind. Every figure includes the main loop and the test driver.
 
 namespace {
 
+/// Painting a pixel allocates nothing: a pointer step paints thousands, and makes a few previews and buffers at most;
+/// a fill of the view, whose list of runs to explore grows by doubling, stays near the logarithm of its 76800 pixels.
+struct Allocations {
+    const char* label;
+    int target;
+    int most = 0;
+};
+Allocations Allocations_in_a_fill{"Allocations in a flood fill of the view, at most", 24};
+Allocations Allocations_in_a_step{"Allocations in a pointer step of any tool, at most", 4};
+
 /// Has callgrind write a file whose trigger is the target, in millions, and the label.
-void Count(Test_user& user, const std::string& label, int target, const Work& work)
+void Count(Test_user& user, const std::string& label, int target, Allocations& tally, const Work& work)
 {
     // Callgrind counts for each thread, so the requests have to come from the program's.
     const std::string request = std::to_string(target) + ' ' + label;
-    user.run([] { CALLGRIND_ZERO_STATS; });
+    std::thread::id program;
+    int allocations = 0;
+    user.run([&] {
+        program = std::this_thread::get_id();
+        Machine->refuses_allocation = [&] {
+            if (std::this_thread::get_id() == program) ++allocations;
+            return false;
+        };
+        CALLGRIND_ZERO_STATS;
+    });
     work();
-    user.run([&] { CALLGRIND_DUMP_STATS_AT(request.c_str()); });
+    user.run([&] {
+        CALLGRIND_DUMP_STATS_AT(request.c_str());
+        Machine->refuses_allocation = [] { return false; };
+    });
+    tally.most = std::max(tally.most, allocations);
 }
 
 void Choose_tool(Test_user& user, Operation_id tool)
@@ -64,7 +90,7 @@ void Count_flood_fills(Test_user& user)
         for (int i = 1; i < 400; ++i) Current_layer().at(i * 37 % 320, i * 13 % 240) = static_cast<Color>(1 + i % 7);
         Rebuild_main_visible_image();
         fill.switch_effect();
-        Count(user, fill.label, fill.target, [&] { user.run(flood); });
+        Count(user, fill.label, fill.target, Allocations_in_a_fill, [&] { user.run(flood); });
     }
     Switch_effects_off();
     user.press(SDLK_F10);
@@ -134,7 +160,9 @@ void Count_pointer_steps(Test_user& user)
         user.move_to(step.tool == Stretch_brush ? Point{0, 0} : step.anchor);
         if (step.phase != Hover_after_it) user.hold(step.button);
         user.move_to({240, 150});
-        Count(user, std::string("Pointer step, ") + step.label, 2, [&] { user.move_to({248, 158}); });
+        Count(user, std::string("Pointer step, ") + step.label, 2, Allocations_in_a_step, [&] {
+            user.move_to({248, 158});
+        });
         user.release(step.button);
         if (Operation_stack_size > 0) user.click({0, 0}, Right_button);
     }
@@ -163,6 +191,9 @@ int main(int, char** arguments)
         Test_user user;
         Count_flood_fills(user);
         Count_pointer_steps(user);
+        for (const Allocations& tally : {Allocations_in_a_fill, Allocations_in_a_step}) {
+            Report(tally.label, tally.most, tally.target, "");
+        }
         return EXIT_SUCCESS;
     }
 
