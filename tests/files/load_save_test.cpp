@@ -1,6 +1,8 @@
 #include "core/picture/pictures.h"
+#include "core/scoped.h"
 #include "core/settings/config.h"
 #include "draw/brush.h"
+#include "files/format_table.h"
 #include "files/preview.h"
 #include "files/sample_files.h"
 #include "screen/cursor.h"
@@ -250,6 +252,30 @@ TEST_F(Load_and_save, A_preview_shows_a_thumbnail_and_describes_the_file)
     EXPECT_EQ(user.screen_pixel(corner + Point{105, 65}), 1);
     EXPECT_EQ(user.screen_pixel(corner + Point{106, 65}), MC_Light);
     EXPECT_EQ(Main_image_size(), (Size{320, 240}));
+}
+
+TEST_F(Load_and_save, A_preview_needs_the_memory_of_its_thumbnail_and_not_that_of_the_picture)
+{
+    using enum File_format;
+    const Image_buffer image = Sample_image({1024, 1024}, 256);
+    user.run([] { Open_titled_window({310, 200}, "Preview"); });
+    Machine->largest_allocation = 100000;  // A tenth of the picture.
+
+    for (const File_format format : {Gif, Png, Bmp, Pcx, Lbm, Img, Pkm}) {
+        const std::string name = "large" + std::to_string(static_cast<int>(format));
+        SCOPED_TRACE(Find_file_format(format).label);
+        {
+            const Scoped_value room_to_save(Machine->largest_allocation, SIZE_MAX);
+            make_file(name.c_str(), format, image);
+        }
+        File_error error = File_error::Failed;
+        user.run([&] {
+            Load_save_context context = Prepare_preview_context(name, folder.path());
+            error = Load_image(context);
+        });
+        EXPECT_EQ(error, File_error::None);
+        EXPECT_EQ(user.text_in_window({143, 59}, 9), "1024x1024");
+    }
 }
 
 TEST(Thumbnail, Fits_its_room_in_the_proportions_of_the_pixels)
