@@ -1,8 +1,10 @@
 #include "core/input/shortcuts.h"
 #include "core/picture/pictures.h"
+#include "screen/display/screen.h"
 #include "screen/menu/bars.h"
 #include "screen/menu/buttons.h"
 #include "screen/window/window.h"
+#include "support/printers.h"
 #include "support/test_user.h"
 
 namespace {
@@ -12,6 +14,38 @@ void Paint_something(Test_user& user)
 {
     user.drag({20, 20}, {120, 90}).click(Menu_button_id::Layer_add).drag({20, 90}, {120, 20});
     user.click(Menu_button_id::Brush).drag({60, 45}, {80, 60});
+}
+
+bool Holds(Rect outer, Rect inner)
+{
+    return Intersection(outer, inner) == inner;
+}
+
+/// Every window on the screen, every control inside its window, and no two controls on top of each other.
+void Expect_tidy_layout(Test_user& user)
+{
+    using testing::PrintToString;
+    user.run([] {
+        for (const Window_record& window : Window_stack) {
+            EXPECT_TRUE(Holds(Screen_bounds(), window.screen_area())) << PrintToString(window.screen_area());
+            std::vector<Rect> areas;
+            const auto add = [&](const auto& controls) {
+                for (const Window_control& control : controls) areas.push_back(control.area);
+            };
+            add(window.buttons);
+            add(window.palette_grids);
+            add(window.scrollers);
+            add(window.hotspots);
+            add(window.dropdowns);  // A list has the area of the hotspot where its lines are.
+            for (std::size_t i = 0; i < areas.size(); ++i) {
+                EXPECT_TRUE(Holds(Rect_at({}, window.size), areas[i])) << PrintToString(areas[i]);
+                for (std::size_t j = 0; j < i; ++j) {
+                    EXPECT_TRUE(Intersection(areas[i], areas[j]).empty())
+                        << PrintToString(areas[i]) << " and " << PrintToString(areas[j]);
+                }
+            }
+        }
+    });
 }
 
 void Leave_windows(Test_user& user)
@@ -27,6 +61,7 @@ void Show_all_bars(Test_user& user)
 
 void Expect_clean_screen(Test_user& user)
 {
+    Expect_tidy_layout(user);
     Leave_windows(user);
     ASSERT_FALSE(user.has_quit());
     EXPECT_TRUE(user.display_is_up_to_date());
@@ -34,11 +69,18 @@ void Expect_clean_screen(Test_user& user)
     Show_all_bars(user.wait(0));
 }
 
+class Every_command : public testing::TestWithParam<std::vector<std::string>> {};
+
+// The handhelds' screen, and a desktop's larger one with and without a scaler.
+INSTANTIATE_TEST_SUITE_P(Screens, Every_command,
+                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"-mode", "640x480"},
+                                         std::vector<std::string>{"-mode", "640x480", "-double"}));
+
 }  // namespace
 
-TEST(Every_command, Leaves_the_screen_equal_to_a_redraw)
+TEST_P(Every_command, Leaves_the_screen_tidy_and_equal_to_a_redraw)
 {
-    Test_user user;
+    Test_user user({.arguments = GetParam()});
     Paint_something(user.set_pause(0));
 
     for (const Menu_button_id button : All_menu_buttons) {
