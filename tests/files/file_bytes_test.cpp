@@ -1,5 +1,6 @@
 // The formats byte by byte: files made by hand, and what the savers must write.
 
+#include "core/input/keys.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
 #include "files/formats/cpc.h"
@@ -577,11 +578,14 @@ TEST_F(C64_saving, Writes_the_parts_that_the_user_chooses_and_offers_them_again)
     save({160, 200}, 6, multicolor_pixels).choose(Data, "Color").press(SDLK_RETURN);
     EXPECT_EQ(saved, (Bytes{0, 0x60} + Repeated(1000, {12})));
 
-    save({160, 200}, 6, {});
-    EXPECT_TRUE(user.sees("Color") && user.sees("$6000"));
-    user.press(SDLK_ESCAPE);
-    EXPECT_EQ(user.window_title(), "");
-    EXPECT_THAT(saved, testing::IsEmpty());
+    for (const Key_code cancel : {Key_code{SDLK_ESCAPE}, Platform_cancel_key}) {
+        saved = {1};
+        save({160, 200}, 6, {});
+        EXPECT_TRUE(user.sees("Color") && user.sees("$6000"));
+        user.press(cancel);
+        EXPECT_EQ(user.window_title(), "") << cancel;
+        EXPECT_THAT(saved, testing::IsEmpty()) << cancel;
+    }
 }
 
 TEST_F(C64_saving, Refuses_what_the_machine_cannot_show)
