@@ -1,3 +1,4 @@
+#include "core/input/keys.h"
 #include "core/input/shortcuts.h"
 #include "core/picture/pictures.h"
 #include "screen/display/screen.h"
@@ -48,9 +49,11 @@ void Expect_tidy_layout(Test_user& user)
     });
 }
 
+/// The handheld's cancel key is the way out of every window, and of those that it opens in turn.
 void Leave_windows(Test_user& user)
 {
-    for (int tries = 0; tries < 3 && Windows_open() > 0; ++tries) user.cancel_window();
+    for (int tries = 0; tries < 3 && Windows_open() > 0; ++tries) user.press(Platform_cancel_key);
+    EXPECT_EQ(Windows_open(), 0) << user.window_title();
     if (Windows_open() > 0) user.press(SDLK_RETURN);
 }
 
