@@ -113,6 +113,38 @@ TEST(Font_parser, Takes_any_layout_of_256_cells_in_two_colors)
     EXPECT_THAT(fault_of({128, 128}, 2), testing::HasSubstr("Only colors 0 and 1"));
 }
 
+TEST(Shipped_fonts, Have_a_glyph_for_every_character_that_is_printed_and_tell_the_letters_apart)
+{
+    const Test_user user;
+    const auto inked = [](const auto& glyph) {
+        return std::ranges::adjacent_find(glyph.pixels, std::not_equal_to{}) != glyph.pixels.end();
+    };
+    std::vector<int> printed;  // Latin-1 but for the blanks, and the marks that both fonts have.
+    for (int code = 33; code < 256; ++code) {
+        if (code < 127 || code > 160) printed.push_back(code);
+    }
+    printed.insert(printed.end(), {129, 133});
+    const int menu_marks[] = {3, 16, 17, 18, 22, 24, 25, 26, 27, 29, 30, 31};
+
+    for (const int code : printed) {
+        EXPECT_TRUE(inked((*Menu_font)[code])) << code;
+        EXPECT_TRUE(inked(Gfx->Help_font_norm[code])) << code;
+        EXPECT_TRUE(inked(Gfx->Help_font_bold[code])) << code;
+    }
+    for (const int code : menu_marks) EXPECT_TRUE(inked((*Menu_font)[code])) << code;
+
+    // Eight rows leave an accented capital O no more room than its small letter has, so those two may look alike.
+    const auto small_letter_of = [](int capital) { return capital >= 0xD2 && capital <= 0xD6 ? capital + 0x20 : 0; };
+    for (std::size_t i = 0; i < printed.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            const int code = printed[i], other = printed[j];
+            if (small_letter_of(other) == code) continue;
+            EXPECT_NE((*Menu_font)[code].pixels, (*Menu_font)[other].pixels) << code << ' ' << other;
+            EXPECT_NE(Gfx->Help_font_norm[code].pixels, Gfx->Help_font_norm[other].pixels) << code << ' ' << other;
+        }
+    }
+}
+
 std::array<Color, 5> Menu_colors()
 {
     return {MC_Black, MC_Dark, MC_Light, MC_White, MC_Trans};
