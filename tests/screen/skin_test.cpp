@@ -132,6 +132,12 @@ TEST(Shipped_fonts, Have_a_glyph_for_every_character_that_is_printed_and_tell_th
         EXPECT_TRUE(inked(Gfx->Help_font_bold[code])) << code;
     }
     for (const int code : menu_marks) EXPECT_TRUE(inked((*Menu_font)[code])) << code;
+    // The title font has the codes from the blank to '_'.
+    for (int i = 1; i < std::ssize(Gfx->Help_font_title); ++i) {
+        EXPECT_TRUE(inked(Gfx->Help_font_title[i])) << i + ' ';
+        for (int j = 1; j < i; ++j)
+            EXPECT_NE(Gfx->Help_font_title[i].pixels, Gfx->Help_font_title[j].pixels) << i + ' ';
+    }
 
     // Eight rows leave an accented capital O no more room than its small letter has, so those two may look alike.
     const auto small_letter_of = [](int capital) { return capital >= 0xD2 && capital <= 0xD6 ? capital + 0x20 : 0; };
