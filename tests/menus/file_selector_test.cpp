@@ -148,6 +148,28 @@ TEST(Saving, A_flattened_copy_leaves_the_layers_still_to_be_saved)
     EXPECT_EQ(user.request_quit().window_title(), "Quit ?");
 }
 
+TEST(File_selector, Cancel_saves_loads_and_renames_nothing)
+{
+    Test_user user;
+    Write_small_picture(user.directory() / "small.img");
+    user.click(Dot);
+    const std::vector<std::string> files = user.directory().names();
+
+    user.click(Save).choose(Format_list, "png").fill_in(Comment_field, "Not kept");
+    EXPECT_EQ(Name_shown(user), "NO_NAME.png");
+    user.cancel_window();
+    Expect_untouched_new_picture();
+    EXPECT_EQ(Main_comment, "");
+
+    user.click(Load).choose(Format_list, "(all)").click_label("small");
+    EXPECT_EQ(Name_shown(user), "small.img");
+    user.press(Platform_cancel_key);
+    Expect_untouched_new_picture();
+    EXPECT_THAT(user.painted_points(), ElementsAre(Dot));
+    EXPECT_EQ(user.directory().names(), files);
+    EXPECT_TRUE(user.screen_equals_redraw());
+}
+
 TEST(Loading, A_picture_is_an_undo_step_that_ends_the_magnifier)
 {
     Test_user user;
