@@ -261,7 +261,7 @@ TEST_F(Load_and_save, A_preview_needs_the_memory_of_its_thumbnail_and_not_that_o
     user.run([] { Open_titled_window({310, 200}, "Preview"); });
     Machine->largest_allocation = 100000;  // A tenth of the picture.
 
-    for (const File_format format : {Gif, Png, Bmp, Pcx, Lbm, Img, Pkm}) {
+    for (const File_format format : {Gif, Png, Bmp, Pcx, Lbm, Img, Pkm, Scx, Cel}) {
         const std::string name = "large" + std::to_string(static_cast<int>(format));
         SCOPED_TRACE(Find_file_format(format).label);
         {
