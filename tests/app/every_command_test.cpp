@@ -8,6 +8,10 @@
 #include "support/printers.h"
 #include "support/test_user.h"
 
+#include <cctype>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 /// A picture of two layers with something on each, and a brush taken from it, so that every command has work to do.
@@ -62,8 +66,23 @@ void Show_all_bars(Test_user& user)
     for (int tries = 0; tries < 2 && !Bar_is_in_play(Menu_bar_id::Tools); ++tries) user.click(Menu_button_id::Hide);
 }
 
-void Expect_clean_screen(Test_user& user)
+/// A folder for a picture of every window that opens, for a developer to look over; tools/screenshots names it.
+const char* const Screenshot_folder = std::getenv("SCREENSHOTS");
+
+void Save_screenshot(const Test_user& user, std::string name)
 {
+    for (const auto& argument : testing::TestWithParam<std::vector<std::string>>::GetParam()) name += ' ' + argument;
+    std::string file_name;
+    for (const char c : name) {
+        const bool letter = std::isalnum(static_cast<unsigned char>(c));
+        if (letter || (!file_name.empty() && file_name.back() != '_')) file_name += letter ? c : '_';
+    }
+    user.save_screenshot(std::string(Screenshot_folder) + '/' + file_name + ".bmp");
+}
+
+void Expect_clean_screen(Test_user& user, const std::string& name)
+{
+    if (Screenshot_folder && Windows_open() > 0) Save_screenshot(user, name);
     Expect_tidy_layout(user);
     Leave_windows(user);
     ASSERT_FALSE(user.has_quit());
@@ -85,19 +104,25 @@ TEST_P(Every_command, Leaves_the_screen_tidy_and_equal_to_a_redraw)
 {
     Test_user user({.arguments = GetParam()});
     Paint_something(user.set_pause(0));
+    // The safe mode would leave a larger screen for the rest of the run.
+    const Shortcut_id safe_mode = Button_shortcut(Menu_button_id::Resolution, Right_button);
+    const bool keeps_safe_mode = GetParam().empty();
 
     for (const Menu_button_id button : All_menu_buttons) {
         for (const Mouse_button side : {Left_button, Right_button}) {
-            SCOPED_TRACE(testing::Message() << Menu_tooltip[button] << (side == Left_button ? "left" : "right"));
+            if (Button_shortcut(button, side) == safe_mode && !keeps_safe_mode) continue;
+            const std::string name = std::string(Menu_tooltip[button]) + (side == Left_button ? " left" : " right");
+            SCOPED_TRACE(name);
             Main_image_is_modified = true;  // So that quitting and loading ask first.
-            ASSERT_NO_FATAL_FAILURE(Expect_clean_screen(user.click(button, side)));
+            ASSERT_NO_FATAL_FAILURE(Expect_clean_screen(user.click(button, side), name));
         }
     }
 
     Paint_something(user.press(Shortcut_id::Continuous_freehand));
     for (const Shortcut_definition& shortcut : ConfigKey) {
+        if (shortcut.id == safe_mode && !keeps_safe_mode) continue;
         SCOPED_TRACE(shortcut.label);
         Main_image_is_modified = true;
-        ASSERT_NO_FATAL_FAILURE(Expect_clean_screen(user.move_to({70, 50}).press(shortcut.id)));
+        ASSERT_NO_FATAL_FAILURE(Expect_clean_screen(user.move_to({70, 50}).press(shortcut.id), shortcut.label));
     }
 }
