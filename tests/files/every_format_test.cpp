@@ -202,9 +202,10 @@ constexpr Foreign_file Foreign_files[] = {
     {"ppmtoilbm -maxplanes 8 in.ppm >out", Lbm, 50},
     {"ppmtoilbm -maxplanes 8 in.ppm >out", Lbm, 100},
     {"ppmtoilbm -maxplanes 8 in.ppm >out", Lbm, 200, Colors::Exact, Home_computer_size},
-    // These two scale a component down to three bits, where we keep its top three.
-    {"pamfunc -multiplier=1.138 in.ppm | ppmtopi1 >out", Pi1, 16, Colors::Exact, Home_computer_size},
-    {"pamfunc -multiplier=1.138 in.ppm | ppmtoneo >out", Neo, 16, Colors::Exact, Home_computer_size},
+    // These two scale a component down to three bits, where we keep its top three: stretched by about 8/7 first,
+    // each rounds to the level that we take.
+    {"pamfunc -multiplier=1.14 in.ppm | ppmtopi1 >out", Pi1, 16, Colors::Exact, Home_computer_size},
+    {"pamfunc -multiplier=1.14 in.ppm | ppmtoneo >out", Neo, 16, Colors::Exact, Home_computer_size},
     // What SDL_image reads counts as GIF in the context. The rows of its surface are padded.
     {"cp in.ppm out", Gif, 256, Colors::Truecolor},
     {"convert in.ppm -type TrueColor tiff:out", Gif, 256, Colors::Truecolor},
