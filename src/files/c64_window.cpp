@@ -1,9 +1,7 @@
 #include "files/c64_window.h"
 
 #include "core/enum_array.h"
-#include "core/input/keys.h"
 #include "files/formats/c64.h"
-#include "screen/input.h"
 #include "screen/window/dialog.h"
 
 namespace {
@@ -36,9 +34,7 @@ bool Ask_C64_settings(C64_settings& settings)
                    settings.address_page = static_cast<std::uint8_t>(choice * Pages_between_addresses);
                });
     // The Cancel button keeps Escape, and the handheld's own cancel key leaves too.
-    return Run_window([](int) {
-        if (Key == Platform_cancel_key) End_dialog(Dialog_answer::Cancelled);
-    });
+    return Run_window([](int) { End_dialog_on_cancel_key(); });
 }
 
 }  // namespace

@@ -104,9 +104,7 @@ public:
         font_ = Locate_name_in_list(Font_files_list, Config.Font_file);
         build();
         load_preview();
-        const auto handler = [](int) {
-            if (Key == Platform_cancel_key) End_dialog(Dialog_answer::Cancelled);
-        };
+        const auto handler = [](int) { End_dialog_on_cancel_key(); };
         Run_dialog(
             {.help = {Menu_button_id::Settings, "SKINS"}, .handler = handler, .on_confirm = [this] { apply(); }});
         Send_palette_to_screen(Main_palette);

@@ -117,7 +117,7 @@ void Button_Effects()
     Dialog_options options{.help = {Menu_button_id::Effects}, .own_shortcut = Button_shortcut(Menu_button_id::Effects)};
     options.handler = [&](int) {
         options.help.title = Help_title_under_mouse();
-        if (Key == Platform_cancel_key) End_dialog(Dialog_answer::Cancelled);
+        End_dialog_on_cancel_key();
     };
     Run_dialog(options);
     sequel();

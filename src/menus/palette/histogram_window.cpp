@@ -84,9 +84,7 @@ std::optional<Color> Show_color_histogram_window(Selection colors, const Color_c
         End_dialog(Dialog_answer::Confirmed);
     };
 
-    const auto answer_key = [](int) {
-        if (Key == Platform_cancel_key) End_dialog(Dialog_answer::Cancelled);
-    };
+    const auto answer_key = [](int) { End_dialog_on_cancel_key(); };
     const auto follow_pointer = [&] {
         const std::optional<Color> color = color_under_mouse();
         if (std::exchange(pointed, color) != color) Show_pointed_color(color, usage);

@@ -56,6 +56,11 @@ void End_dialog(Dialog_answer answer)
     Top_window().answer = answer == Dialog_answer::Confirmed;
 }
 
+void End_dialog_on_cancel_key()
+{
+    if (Key == Platform_cancel_key) End_dialog(Dialog_answer::Cancelled);
+}
+
 Window_button& Add_answer_button(Rect area, std::string_view label, int underlined, Key_code shortcut,
                                  Dialog_answer answer)
 {

@@ -27,6 +27,10 @@ enum class Dialog_answer { Cancelled, Confirmed };
 /// Ends the dialog of the top window, once the running action or handler has returned.
 void End_dialog(Dialog_answer answer);
 
+/// Cancels the dialog when the key left in `Key` is the platform's cancel key: for a window whose Cancel button
+/// answers to another key, or that has none.
+void End_dialog_on_cancel_key();
+
 /// Ends the dialog with that answer.
 Window_button& Add_answer_button(Rect area, std::string_view label, int underlined, Key_code shortcut,
                                  Dialog_answer answer);

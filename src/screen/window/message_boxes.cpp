@@ -140,6 +140,6 @@ bool Ask_confirmation(std::string_view message)
 
     return Run_window([](int) {
         if (Key == SDLK_RETURN) End_dialog(Dialog_answer::Confirmed);
-        if (Key == Platform_cancel_key) End_dialog(Dialog_answer::Cancelled);
+        End_dialog_on_cancel_key();
     });
 }
