@@ -66,6 +66,28 @@ TEST(File_replacement, Refuses_a_directory_and_a_missing_one)
     EXPECT_THAT(scratch.names(), ElementsAre("directory"));
 }
 
+TEST(File_replacement, The_temporary_file_is_named_for_its_target)
+{
+    const Scratch_directory scratch;
+    {
+        const File_replacement file(scratch / "cat.png");
+        const std::vector<std::string> names = scratch.names();
+        ASSERT_EQ(names.size(), 1U);
+        EXPECT_THAT(names[0], testing::StartsWith(".cat.png.qorl-"));
+        EXPECT_TRUE(Is_replacement_temporary(names[0]));
+    }
+    EXPECT_THAT(scratch.names(), testing::IsEmpty());
+
+    // A name as long as a file system takes still leaves room for the rest.
+    const std::string longest(255, 'n');
+    EXPECT_LE(Copy_file_part_of_path(Replacement_temporary_template("/d/" + longest)).size(), 255U);
+
+    for (const char* name : {"cat.png", ".cat.png", ".qorl-ab12CD", ".cat.png.qorl-", ".cat.png.qorl-ab12C!",
+                             ".cat.png.qorl-ab12CDE", "cat.png.qorl-ab12CD"}) {
+        EXPECT_FALSE(Is_replacement_temporary(name)) << name;
+    }
+}
+
 TEST(Binary_file, Numbers_have_the_stated_byte_order_and_a_short_read_fails)
 {
     const Scratch_directory scratch;

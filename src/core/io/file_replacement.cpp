@@ -6,11 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <optional>
 
 namespace {
+
+constexpr std::string_view Temporary_mark = ".qorl-";
+constexpr std::string_view Unique_part = "XXXXXX";
+/// A file system takes names of 255 bytes at most, and the hidden dot, the mark and the unique part take 13.
+constexpr std::size_t Longest_kept_name = 200;
 
 /// Where a write to `path` would land, even if nothing is there yet.
 std::string Follow_links(std::string path)
@@ -64,7 +71,7 @@ File_replacement::File_replacement(const std::string& path) : target_(Follow_lin
     const std::optional<mode_t> mode = Mode_for(target_);
     if (!mode) return;
 
-    std::string name = Directory_of(target_) + ".qorl-XXXXXX";
+    std::string name = Replacement_temporary_template(target_);
     const int handle = mkstemp(name.data());
     if (handle < 0) return;
     temporary_ = std::move(name);
@@ -93,4 +100,23 @@ bool File_replacement::commit(const std::string& backup_path)
     temporary_.clear();
     Sync_directory(directory);
     return true;
+}
+
+std::string Replacement_temporary_template(const std::string& target)
+{
+    const std::string name = Copy_file_part_of_path(target);
+    return Directory_of(target)
+        .append(1, '.')
+        .append(name, 0, Longest_kept_name)
+        .append(Temporary_mark)
+        .append(Unique_part);
+}
+
+bool Is_replacement_temporary(std::string_view name)
+{
+    const std::size_t suffix = Temporary_mark.size() + Unique_part.size();
+    if (!name.starts_with('.') || name.size() <= 1 + suffix) return false;
+    const std::string_view unique = name.substr(name.size() - Unique_part.size());
+    return name.substr(name.size() - suffix, Temporary_mark.size()) == Temporary_mark &&
+           std::ranges::all_of(unique, [](unsigned char c) { return std::isalnum(c) != 0; });
 }

@@ -3,6 +3,7 @@
 #include "core/io/binary_file.h"
 
 #include <string>
+#include <string_view>
 
 /// Writes a file so that its old contents survive every failure. The new ones go to a temporary file beside it,
 /// which takes its place only once it is complete and on the disk. A symbolic link is followed, and the file keeps
@@ -28,3 +29,11 @@ private:
     std::string temporary_;  ///< Empty when there is none to clean up.
     File stream_;
 };
+
+/// The name of the temporary file that stands beside `target` while it is written: the target's own name, hidden,
+/// then a mark and six characters for `mkstemp` ("cat.png" is written as ".cat.png.qorl-XXXXXX"), so that a user
+/// who finds one after a crash can tell which file it belongs to.
+std::string Replacement_temporary_template(const std::string& target);
+
+/// Whether a directory entry is such a temporary file, as a killed run may leave.
+bool Is_replacement_temporary(std::string_view name);
