@@ -164,13 +164,12 @@ void Remap_skin_to_menu_colors(Color old_transparent)
 void Remap_menu_palette_around_window(const Color_table& table)
 {
     const Rect window = Top_window().screen_area();
-    const int gap = Config.Separate_colors ? 1 : 0;
     for (const Color color : Old_shades) {
-        const std::optional<Rect> units = Palette_cell(color);
+        const std::optional<Rect> units = Palette_cell_fill(color);
         if (!units || table[color] == color) continue;
 
         const Rect cell{units->x * Menu_factor_X, Menu_Y_before_window + units->y * Menu_factor_Y,
-                        (units->width - gap) * Menu_factor_X, (units->height - gap) * Menu_factor_Y};
+                        units->width * Menu_factor_X, units->height * Menu_factor_Y};
         for (int y = cell.y; y <= cell.bottom(); ++y) {
             for (int x = cell.x; x <= cell.right(); ++x) {
                 if (window.contains({x, y})) {

@@ -1,10 +1,13 @@
 #include "core/color/levels.h"
 #include "core/error.h"
 #include "core/picture/pictures.h"
+#include "core/settings/config.h"
 #include "core/surface.h"
 #include "screen/color_cycling.h"
 #include "screen/display/backend.h"
 #include "screen/display/screen.h"
+#include "screen/menu/bars.h"
+#include "screen/menu/palette_strip.h"
 #include "screen/menu_colors.h"
 #include "screen/skin.h"
 #include "screen/window/window.h"
@@ -216,6 +219,37 @@ TEST(Menu_colors, A_repaint_recolors_the_window_and_the_menu_but_not_the_picture
     EXPECT_EQ(Read_pixel(face.x, face.y), MC_Light);
     EXPECT_EQ(Main_palette[Read_pixel(1, 200)], Main_palette[255 - tool_bar]);
     EXPECT_EQ(Read_pixel(0, 0), old_light);
+}
+
+TEST(Menu_colors, A_repaint_keeps_the_last_row_of_cells_out_of_the_layer_bar)
+{
+    const Test_user user;
+    Config.Palette_cells_Y = 5;  // Rows of seven units, the last of which would reach one unit below the tool bar.
+    Compute_palette_cell_layout();
+    First_color_in_palette = MC_Light - 4;  // The light shade's cell ends the first column.
+    Draw_menu();
+
+    // Under the cell, in the layer bar, where a window over the left of the cell goes down to.
+    const int row = Menu_Y + 35;
+    const auto layer_bar_under_cell = [&] {
+        std::vector<Color> shown;
+        for (int x = 255; x < 263; ++x) {
+            const Saved_screen* hidden = Windows_open() > 0 ? &Top_window().background : nullptr;
+            shown.push_back(hidden && hidden->area.contains({x, row})
+                                ? hidden->pixels.at(x - hidden->area.x, row - hidden->area.y)
+                                : Read_pixel(x, row));
+        }
+        return shown;
+    };
+    Open_titled_window({200, 230}, "Title");
+    ASSERT_EQ(Top_window().screen_area().right(), 259);
+
+    std::ranges::reverse(Main_palette);
+    Choose_menu_colors(Main_palette);
+    Repaint_after_menu_color_change();
+    const std::vector<Color> repainted = layer_bar_under_cell();
+    Close_top_window();
+    EXPECT_EQ(repainted, layer_bar_under_cell());
 }
 
 TEST(Color_cycling, Turns_ranges_on_the_display_only_until_it_is_switched_off)

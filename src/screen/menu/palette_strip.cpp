@@ -53,10 +53,15 @@ void Show_page_from(int first)
 }
 
 /// Rows that divide the bar's height evenly reach one unit below it, where another bar is.
-void Fill_units(Rect units, Color color)
+Rect Inside_tool_bar(Rect units)
 {
     units.height = std::min(units.height, Menu_bars[Tool_bar].height - units.y);
-    Block(Bar_area_on_screen(Tool_bar, units), color);
+    return units;
+}
+
+void Fill_units(Rect units, Color color)
+{
+    Block(Bar_area_on_screen(Tool_bar, Inside_tool_bar(units)), color);
 }
 
 void Mark_units(Rect units)
@@ -141,6 +146,14 @@ std::optional<Rect> Palette_cell(Color color)
                    {Menu_palette_cell_width, Cell_height()});
 }
 
+std::optional<Rect> Palette_cell_fill(Color color)
+{
+    const std::optional<Rect> cell = Palette_cell(color);
+    if (!cell) return std::nullopt;
+    const int gap = Config.Separate_colors ? 1 : 0;
+    return Inside_tool_bar({cell->x, cell->y, cell->width - gap, cell->height - gap});
+}
+
 std::optional<Color> Palette_color_under_mouse()
 {
     const int column = (Mouse_X / Menu_factor_X - First_cell.x) / Menu_palette_cell_width;
@@ -197,12 +210,11 @@ void Draw_menu_palette()
     Block(background, MC_Black);
     Add_dirty_rectangle(background);
 
-    const int gap = Config.Separate_colors ? 1 : 0;
     for (int number = First_color_in_palette; number < Color_count; ++number) {
         const auto color = static_cast<Color>(number);
-        const std::optional<Rect> cell = Palette_cell(color);
-        if (!cell) break;
-        Fill_units({cell->x, cell->y, cell->width - gap, cell->height - gap}, color);
+        const std::optional<Rect> fill = Palette_cell_fill(color);
+        if (!fill) break;
+        Fill_units(*fill, color);
     }
     Draw_markers();
 }

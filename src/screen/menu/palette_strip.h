@@ -21,6 +21,10 @@ void Apply_palette_layout();
 /// Where the colour's cell lies, in menu units inside the tool bar; nothing for a colour that is not on the page.
 std::optional<Rect> Palette_cell(Color color);
 
+/// The part of the colour's cell that shows the colour: all of it, less a unit of black on the right and at the bottom
+/// when the colours are separated, and never below the tool bar.
+std::optional<Rect> Palette_cell_fill(Color color);
+
 /// For a pointer over the cells; nothing when its cell lies past the last colour.
 std::optional<Color> Palette_color_under_mouse();
 
