@@ -1,6 +1,9 @@
+#include "core/picture/pictures.h"
 #include "draw/pixels.h"
 #include "screen/color_cycling.h"
+#include "screen/display/screen.h"
 #include "screen/menu_colors.h"
+#include "screen/skin.h"
 #include "screen/window/color_pick.h"
 #include "screen/window/dialog.h"
 #include "screen/window/message_boxes.h"
@@ -291,6 +294,31 @@ TEST_F(Window, A_colour_is_picked_from_under_all_the_windows)
     user.press('p').press(Platform_cancel_key);
     EXPECT_FALSE(picked);
     EXPECT_EQ(user.window_title(), "Inner");
+}
+
+TEST_F(Window, While_a_colour_is_picked_the_status_line_tells_of_nothing_else)
+{
+    // A status bar that ends in the dark shows how far the colour's text and its blanks reach.
+    Image_buffer& bar = Gfx->Statusbar_block.normal;
+    for (int y = 0; y < bar.height; ++y) bar.at(bar.width - 2, y) = bar.at(bar.width - 1, y) = MC_Dark;
+    Main_palette[200] = {10, 20, 30};
+    Main_palette[7] = {255, 0, 128};
+    Main_page().file_name = "a.gif";
+    user.run([] {
+        Plot_pixel_in_layer_and_screen(10, 10, 200, true);
+        Plot_pixel_in_layer_and_screen(30, 10, 7, true);
+    });
+    open([] { Window_add_button({10, 20, 40, 14}, "Pick", 0, 'p').action = [] { Window_pick_color_on_picture(); }; });
+    const auto paper = [&](int column) { return user.screen_pixel(Status_line_area(column, 1).origin()); };
+
+    user.move_to({10, 10}).press('p');
+    EXPECT_EQ(user.status_text(), "Color #200   (10,20,30)");
+    EXPECT_THAT((std::array{paper(11), paper(27), paper(28)}), ElementsAre(200, MC_Light, MC_Dark));
+    EXPECT_FALSE(user.sees("a.gif"));
+
+    user.move_to({30, 10});
+    EXPECT_EQ(user.status_text(), "Color #7   (255,0,128)");
+    EXPECT_THAT((std::array{paper(9), paper(29), paper(30)}), ElementsAre(7, MC_Light, MC_Dark));
 }
 
 TEST_F(Window, A_palette_colour_is_picked_from_the_grid_or_outside_the_window)

@@ -12,6 +12,7 @@
 #include "screen/picture_area.h"
 #include "screen/skin.h"
 #include "screen/view.h"
+#include "screen/window/window.h"
 
 #include <algorithm>
 #include <array>
@@ -129,7 +130,7 @@ void Draw_menu()
     }
     Draw_menu_palette();
     Draw_color_indicator();
-    Draw_status_line();
+    if (Windows_open() == 0) Draw_status_line();  // A window that shows the menu for a moment writes the line itself.
     Add_dirty_rectangle({0, Menu_Y, Screen_width, Menu_height * Menu_factor_Y});
 }
 

@@ -42,7 +42,8 @@ Bar_images& Images_of_bar(Menu_bar_id bar);
 /// Shows and marks a part of the bar's working image, when the bar is in play.
 void Show_bar_area(Menu_bar_id bar, Rect units);
 
-/// Draws all the bars with everything on them.
+/// Draws all the bars with everything on them; the status line's coordinates and file name only while no window is
+/// open.
 void Draw_menu();
 
 /// Gives the screen `Main_palette`, chooses the menu colours from it, and draws the picture area and the menu afresh.

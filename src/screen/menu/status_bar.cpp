@@ -25,7 +25,6 @@ constexpr int X_column = 2;
 constexpr int Y_column = 11;
 constexpr int Swatch_column = 19;
 constexpr int Color_column = 20;
-constexpr int Text_columns = 24;
 
 /// The file name has this many characters on the narrowest screen, and all the further room of a wider one.
 constexpr int Shortest_name_field = 12;
@@ -79,7 +78,7 @@ void Print_in_status_bar(std::string_view text, int column)
 
 void Clear_status_text()
 {
-    Print_in_status_bar(std::string(Text_columns, ' '), 0);
+    Print_in_status_bar(std::string(Status_text_columns, ' '), 0);
 }
 
 void Print_coordinate_labels(bool with_color)
@@ -116,7 +115,7 @@ void Show_palette_color_tooltip(Color color)
     const Rgb rgb = Main_palette[color];
     std::string text(Menu_tooltip[Menu_button_id::Choose_color]);
     text += Format("%d (%d,%d,%d)", color, rgb.red, rgb.green, rgb.blue);
-    text.resize(Text_columns, ' ');
+    text.resize(Status_text_columns, ' ');
     Print_in_status_bar(text, 0);
 }
 

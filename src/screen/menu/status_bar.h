@@ -6,6 +6,9 @@
 
 // The line of text at the bottom of the screen. Callers erase the cursor when it may lie over it.
 
+/// The columns of a tooltip and of the coordinates, from the line's first one.
+constexpr int Status_text_columns = 24;
+
 /// What was last found under a colour-picking tool; -1 before the first pick.
 extern int Colorpicker_color;
 

@@ -35,12 +35,11 @@ void Draw_on_main_screen(auto&& draw)
 void Show_color_in_status_bar(Color color)
 {
     constexpr int column = 7;  // After "Color #".
-    constexpr int longest = 19;
     const std::string number = std::to_string(color);
     const int digits = static_cast<int>(number.size());
     const Rgb rgb = Main_palette[color];
     std::string text = number + Format("   (%d,%d,%d)", rgb.red, rgb.green, rgb.blue);
-    text.resize(longest, ' ');
+    text.resize(Status_text_columns - digits, ' ');
 
     Draw_on_main_screen([&] {
         if (!Menu_is_visible) return;
