@@ -141,10 +141,10 @@ void Skins_window::build()
     Window_print({172, 59}, "Cursor:");
     Add_chooser({172, 69}, {{0, "Solid"}, {1, "Transparent"}, {2, "Thin"}}, cursor_look_);
 
-    Add_check_box({172, 87, 14, 14}, draw_limits_);
+    Add_check_box({172, 87, 14, 14}, {175, 90}, draw_limits_);
     Window_print_label({190, 85}, "Draw picture");
     Window_print_label({190, 94}, "limits");
-    Add_check_box({172, 111, 14, 14}, separate_colors_);
+    Add_check_box({172, 111, 14, 14}, {175, 114}, separate_colors_);
     Window_print_label({190, 109}, "Separate");
     Window_print_label({190, 118}, "colors");
 

@@ -187,6 +187,18 @@ TEST(Skins_window, The_buttons_of_a_fresh_skin_show_their_states)
     EXPECT_EQ(user.screen(), before);
 }
 
+TEST(Skins_window, The_switches_show_their_state_inside_their_boxes)
+{
+    Test_user user;
+    Config.Draw_limits = true;
+    Config.Separate_colors = false;
+    user.click(Settings, Right_button);
+    const auto marks = [&] { return user.text_in_window({175, 90}, 1) + user.text_in_window({175, 114}, 1); };
+    EXPECT_EQ(marks(), "X ");
+    user.click_control(Limits_box).click_control(Separate_box);
+    EXPECT_EQ(marks(), " X");
+}
+
 TEST(Skins_window, Files_that_are_bad_or_misnamed_or_gone_change_nothing)
 {
     Test_user user;

@@ -25,6 +25,17 @@ void Run_action_of(int number)
                   window.lists);
 }
 
+/// Where the X stands in a box of that size, unless the window says otherwise.
+Point Check_mark_place(Rect box)
+{
+    return box.origin() + Point{(box.width - 6) / 2, (box.height - 7) / 2};
+}
+
+void Print_check_mark(Point at, bool checked)
+{
+    Window_print(at, checked ? "X" : " ");
+}
+
 }  // namespace
 
 bool Run_window(const Dialog_handler& handler, const std::function<void()>& on_idle,
@@ -81,20 +92,24 @@ Window_button& Add_cancel_button(Rect area, std::string_view label)
 
 Window_button& Add_check_box(Rect area, bool& flag, Key_code shortcut, std::function<void()> on_change)
 {
+    return Add_check_box(area, Check_mark_place(area), flag, shortcut, std::move(on_change));
+}
+
+Window_button& Add_check_box(Rect area, Point mark, bool& flag, Key_code shortcut, std::function<void()> on_change)
+{
     Window_button& box = Window_add_button(area, "", 0, shortcut);
-    box.action = [&box, &flag, changed = std::move(on_change)] {
+    box.action = [mark, &flag, changed = std::move(on_change)] {
         flag = !flag;
-        Show_check_mark(box, flag);
+        Print_check_mark(mark, flag);
         if (changed) changed();
     };
-    Show_check_mark(box, flag);
+    Print_check_mark(mark, flag);
     return box;
 }
 
 void Show_check_mark(const Window_button& box, bool checked)
 {
-    const Point at = box.area.origin() + Point{(box.area.width - 6) / 2, (box.area.height - 7) / 2};
-    Window_print(at, checked ? "X" : " ");
+    Print_check_mark(Check_mark_place(box.area), checked);
 }
 
 void Show_number(const Window_hotspot& field, int value)

@@ -43,6 +43,10 @@ Window_button& Add_cancel_button(Rect area, std::string_view label = "Cancel");
 /// A button that shows an X while the flag is set, and flips it. The flag outlives the window.
 Window_button& Add_check_box(Rect area, bool& flag, Key_code shortcut = 0, std::function<void()> on_change = {});
 
+/// The same, with the X at a place of the window's own choosing, in window units.
+Window_button& Add_check_box(Rect area, Point mark, bool& flag, Key_code shortcut = 0,
+                             std::function<void()> on_change = {});
+
 /// Draws the X of a check box, or its absence: for a flag that something else has changed.
 void Show_check_mark(const Window_button& box, bool checked);
 
