@@ -47,7 +47,7 @@ Window_button& Add_check_box(Rect area, bool& flag, Key_code shortcut = 0, std::
 Window_button& Add_check_box(Rect area, Point mark, bool& flag, Key_code shortcut = 0,
                              std::function<void()> on_change = {});
 
-/// Draws the X of a check box, or its absence: for a flag that something else has changed.
+/// Draws the X of a check box that places it by its size, or its absence: for a flag that something else has changed.
 void Show_check_mark(const Window_button& box, bool checked);
 
 /// Shows a number at the right end of an input field.
