@@ -8,6 +8,7 @@
 #include "screen/display/screen.h"
 #include "screen/input.h"
 #include "support/installation.h"
+#include "support/non_files.h"
 #include "support/simulated_machine.h"
 #include "support/test_user.h"
 
@@ -201,6 +202,34 @@ TEST(Start_up, Ends_with_the_code_of_a_file_that_it_cannot_do_without)
         Install_data(directory);
         Write_text(directory / std::get<0>(each), "damaged");
         EXPECT_EXIT(Start_in(directory), ExitedWithCode(std::get<1>(each)), std::get<2>(each));
+    }
+}
+
+TEST(Start_up, Takes_a_settings_file_that_is_not_a_file_for_a_missing_one_and_saves_nothing_there)
+{
+    const std::tuple<const char*, int, const char*> cases[]{
+        {"qorl.cfg", 10, "Write error while saving settings"},
+        {"qorl.ini", 13, "Cannot rewrite file qorl.ini"},
+        {"share/quoril/qorldef.ini", 3, "File qorldef.ini is missing"},
+    };
+    for (const Non_file kind : All_non_files) {
+        for (const auto& [name, code, message] : cases) {
+            SCOPED_TRACE(testing::PrintToString(kind) + " as " + name);
+            const Scratch_directory directory;
+            const auto prepare = [&](const Scratch_directory&) {
+                // The template stands in for the program's own file, and so must not show the banner.
+                fs::rename(directory / "qorl.ini", directory / "share/quoril/qorldef.ini");
+                Put_non_file(kind, directory / name);
+            };
+            const auto start_and_quit = [&] {
+                Print_to_standard_error();
+                const Time_limit limit;
+                Test_user user({.prepare = prepare, .directory = &directory});
+                End_main_loop(user);
+            };
+            EXPECT_EXIT(start_and_quit(), ExitedWithCode(code), message);
+            EXPECT_TRUE(Holds_non_file(kind, directory / name));
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/settings/ini_syntax.h"
 #include "core/settings/text_settings.h"
 #include "core/settings/video_modes.h"
+#include "support/non_files.h"
 #include "support/printers.h"
 #include "support/scratch_directory.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <set>
 
@@ -360,6 +362,19 @@ TEST_F(Binary_settings, A_failed_save_keeps_the_previous_file)
     EXPECT_EQ(Write_binary_settings(), Error_code::Saving_cfg);
 }
 
+TEST_F(Binary_settings, What_is_not_a_file_counts_as_missing_and_is_left_alone)
+{
+    const Time_limit limit;
+    for (const Non_file kind : All_non_files) {
+        SCOPED_TRACE(testing::PrintToString(kind));
+        Put_non_file(kind, path);
+        EXPECT_EQ(Read_binary_settings(Settings_scope::All), Error_code::Cfg_missing);
+        EXPECT_EQ(Write_binary_settings(), Error_code::Saving_cfg);
+        EXPECT_TRUE(Holds_non_file(kind, path));
+        EXPECT_THAT(directory.names(), ElementsAre("qorl.cfg"));
+    }
+}
+
 TEST(Ini_syntax, Lines_lose_their_padding_and_comments)
 {
     EXPECT_EQ(INI_normalize_line(" undo\t_Pa ges = \t Yes\tand no \t; why\r\n", Ini_comments::Cut),
@@ -583,6 +598,30 @@ TEST_F(Text_settings, A_failed_save_keeps_the_previous_file)
 
     EXPECT_EQ(Read_text(path), "previous");
     EXPECT_THAT(directory.names(), ElementsAre("qorl.ini", "qorldef.ini"));
+}
+
+TEST_F(Text_settings, What_is_not_a_file_counts_as_missing_and_is_left_alone)
+{
+    const Time_limit limit;
+    const std::string model = directory / "qorldef.ini";
+    for (const Non_file kind : All_non_files) {
+        SCOPED_TRACE(testing::PrintToString(kind));
+        Data_directory = Built_data_directory();
+        Put_non_file(kind, path);
+        EXPECT_EQ(Read_ini_settings(Config), No_error) << "The template stands in for it.";
+        EXPECT_EQ(Save_INI(Config), Error_code::Saving_ini);
+        EXPECT_TRUE(Holds_non_file(kind, path));
+
+        Data_directory = directory.path();
+        Put_non_file(kind, model);
+        EXPECT_EQ(Read_ini_settings(Config), Error_code::Ini_missing);
+        std::filesystem::remove(path);
+        Write_text(path, "previous");
+        EXPECT_EQ(Save_INI(Config), Error_code::Ini_missing);
+        EXPECT_EQ(Read_text(path), "previous");
+        EXPECT_TRUE(Holds_non_file(kind, model));
+        EXPECT_THAT(directory.names(), ElementsAre("qorl.ini", "qorldef.ini"));
+    }
 }
 
 TEST_F(Text_settings, A_cut_or_damaged_file_is_at_worst_corrupt)

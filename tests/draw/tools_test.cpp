@@ -501,6 +501,20 @@ TEST_F(Tools, The_delay_spaces_the_airbrush_and_discontinuous_freehand)
     EXPECT_THAT(user.painted_points(), ElementsAre(Point{1, 1}, Point{3, 1}, Point{4, 1}));
 }
 
+TEST_F(Tools, The_airbrush_sprays_at_every_press_however_long_the_machine_has_been_up)
+{
+    Airbrush_delay = 50;
+    Choose(Op::Airbrush);
+    // About 25 days, after which a time that is long past looks as if it were still to come; and the wrap of the clock.
+    for (const Ticks uptime : {(Ticks{1} << 31) + 1000, ~Ticks{0} - 200}) {
+        SCOPED_TRACE(uptime);
+        Put({});
+        Machine->ticks = uptime;
+        user.move_to({1, 1}).hold().move_to({2, 1}).wait(500).release().click({4, 1});
+        EXPECT_THAT(user.painted_points(), ElementsAre(Point{1, 1}, Point{2, 1}, Point{4, 1}));
+    }
+}
+
 TEST_F(Tools, A_colour_key_acts_in_the_middle_of_freehand_but_not_of_a_line)
 {
     const Key_code previous_color = Locate_shortcut_slot(Shortcut_id::Previous_fore_color)[0];

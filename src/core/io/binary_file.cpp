@@ -1,6 +1,8 @@
 #include "core/io/binary_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <bit>
@@ -37,6 +39,22 @@ bool Put_number(std::FILE* file, std::uint32_t value, std::endian order)
 File Open_for_reading(const std::string& path)
 {
     return File(std::fopen(path.c_str(), "rb"));
+}
+
+File Open_regular_file_for_reading(const std::string& path)
+{
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+    // Should a pipe have taken the file's place since, opening it must not wait for a writer.
+    const int handle = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0) return nullptr;
+
+    const int flags = fcntl(handle, F_GETFL);
+    const bool regular = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    const bool blocking = flags >= 0 && fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    File file(regular && blocking ? fdopen(handle, "rb") : nullptr);
+    if (!file) close(handle);
+    return file;
 }
 
 std::int64_t Get_path_file_size(const std::string& path)

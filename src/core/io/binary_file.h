@@ -13,6 +13,10 @@ using File = std::unique_ptr<std::FILE, Released_by<std::fclose>>;
 /// Null when the file cannot be opened. Files are written through `File_replacement`.
 File Open_for_reading(const std::string& path);
 
+/// The same, and null too when the path does not lead to a regular file: a directory, a device or a named pipe is
+/// refused without waiting for a writer and without reading from it.
+File Open_regular_file_for_reading(const std::string& path);
+
 /// In bytes; 0 when it cannot be told.
 std::int64_t Get_path_file_size(const std::string& path);
 

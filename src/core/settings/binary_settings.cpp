@@ -426,7 +426,7 @@ void Reset_settings_to_defaults()
 
 std::optional<Error_code> Read_binary_settings(Settings_scope scope)
 {
-    const File file = Open_for_reading(Config_directory + Settings_name);
+    const File file = Open_regular_file_for_reading(Config_directory + Settings_name);
     if (!file) return Error_code::Cfg_missing;
 
     std::optional<Error_code> error;

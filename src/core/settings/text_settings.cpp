@@ -88,8 +88,8 @@ bool Write_key(std::FILE* model, std::FILE* output, const Ini_key& key, const Co
 std::optional<Error_code> Read_ini_settings(Config_record& config)
 {
     Line_number_in_INI_file = 0;
-    File file = Open_for_reading(Config_directory + Settings_name);
-    if (!file) file = Open_for_reading(Data_directory + Template_name);
+    File file = Open_regular_file_for_reading(Config_directory + Settings_name);
+    if (!file) file = Open_regular_file_for_reading(Data_directory + Template_name);
     if (!file) return Error_code::Ini_missing;
 
     for (const Ini_key& key : Mandatory_ini_keys()) {
@@ -104,7 +104,7 @@ std::optional<Error_code> Read_ini_settings(Config_record& config)
 
 std::optional<Error_code> Save_INI(const Config_record& config)
 {
-    const File model = Open_for_reading(Data_directory + Template_name);
+    const File model = Open_regular_file_for_reading(Data_directory + Template_name);
     if (!model) return Error_code::Ini_missing;
     File_replacement output(Config_directory + Settings_name);
     if (!output.stream()) return Error_code::Saving_ini;

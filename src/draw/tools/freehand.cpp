@@ -15,7 +15,7 @@
 
 namespace {
 
-/// The next burst or stamp is due once the clock is past it.
+/// The next burst or stamp is due once the clock is past it. A press sets it anew, for its own stroke.
 Ticks Airbrush_next_time = 0;
 
 Ticks Airbrush_interval()
@@ -88,10 +88,10 @@ void Start_airbrush(Mouse_button button)
 {
     if (!Start_stroke()) return;
     Take_color(button);
-    if (Airbrush_is_due()) {
-        Spray_airbrush(button);
-        Airbrush_next_time = Current_ticks() + Airbrush_interval();
-    }
+    // Whatever the time left from an earlier stroke: once the clock has gone half its round past it, that time
+    // would look as if it were still to come, and no burst would ever be due.
+    Spray_airbrush(button);
+    Airbrush_next_time = Current_ticks() + Airbrush_interval();
     Push_operation_point(Paintbrush_position());
 }
 
