@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "draw/brush.h"
 #include "files/load_save.h"
+#include "files/safety_backups.h"
 #include "menus/files/file_buttons.h"
 #include "screen/display/screen.h"
 #include "screen/menu/buttons.h"
@@ -222,6 +223,25 @@ TEST(Loading, A_brush_is_ready_to_draw_with)
     EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Color_brush);
     EXPECT_TRUE(user.screen_equals_redraw());
     Expect_untouched_new_picture();
+}
+
+TEST(Loading, A_brush_read_from_a_file_ends_the_change_and_a_due_safety_backup_follows)
+{
+    Test_user user;
+    Write_small_picture(user.directory() / "small.img");
+    Write_text(user.directory() / "letter.txt", "Not a picture.");
+    user.click(Dot).click(Dot + Point{2, 0}).wait(61'000);
+
+    const Size brush_before = Brush.size();
+    user.press(Shortcut_id::Load_brush).fill_in(Name_field, "letter.txt");
+    EXPECT_EQ(Brush.size(), brush_before);
+    EXPECT_THAT(List_safety_backups('a'), IsEmpty()) << "Nothing was loaded, so nothing changed.";
+
+    user.press(Shortcut_id::Load_brush).fill_in(Name_field, "small.img");
+    EXPECT_EQ(Brush.size(), (Size{5, 3}));
+    EXPECT_THAT(List_safety_backups('a'), ElementsAre("a000000.bkp"));
+    EXPECT_EQ(Main_edits_since_safety_backup, 0);
+    EXPECT_TRUE(user.screen_equals_redraw());
 }
 
 TEST(Loading, The_video_mode_is_the_first_usable_one_that_holds_the_picture)
