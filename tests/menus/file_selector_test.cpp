@@ -1,6 +1,7 @@
 #include "core/input/keys.h"
 #include "core/io/paths.h"
 #include "core/paintbrush.h"
+#include "core/picture/compositing.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
 #include "core/settings/video_modes.h"
@@ -136,6 +137,50 @@ TEST(Saving, A_palette_a_brush_and_a_refused_picture_leave_the_picture_unsaved)
     user.click(Save).choose(Format_list, "c64").fill_in(Name_field, "wrong_size").press(SDLK_RETURN);
     EXPECT_TRUE(user.flashed());
     Expect_untouched_new_picture();
+}
+
+TEST(Saving, A_c64_picture_is_checked_and_asked_about_before_its_file_is_made)
+{
+    Test_user user({.arguments = {"-mode", "320x200"}});
+    ASSERT_EQ(Main_image_size(), (Size{320, 200}));
+    const auto paint = [](std::vector<Color> colors) {
+        std::ranges::copy(colors, Current_layer().pixels);
+        Rebuild_main_visible_image();
+    };
+    const struct {
+        const char* what;
+        std::vector<Color> first_pixels;
+        bool asks;
+        const char* warning;
+    } cases[]{
+        {"17 colours", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, false, "Error: Max 16 colors"},
+        {"3 colours in a cell",
+         {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         true,
+         "More than 2 colors in 8x8 pixels"},
+        {"2 colours in each cell", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true, "File open failed"},
+    };
+    // As when the card that the picture came from has been taken out.
+    Main_page().file_directory = user.directory() / "card";
+    Main_page().file_name = "pic.c64";
+    Main_fileformat = File_format::C64;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        paint(each.first_pixels);
+        user.click(Save, Right_button);
+        if (each.asks) {
+            ASSERT_EQ(user.window_title(), "c64 settings");
+            user.click_label("Save");
+        }
+        EXPECT_EQ(user.window_title(), "Warning!");
+        EXPECT_TRUE(user.sees(each.warning));
+        user.press(SDLK_RETURN);
+        EXPECT_EQ(user.window_title(), "");
+        EXPECT_TRUE(user.flashed());
+    }
+    user.click(Save, Right_button).press(SDLK_ESCAPE);
+    EXPECT_EQ(user.window_title(), "");
+    EXPECT_THAT(user.directory().names(), testing::Not(testing::Contains("card")));
 }
 
 TEST(Saving, A_flattened_copy_leaves_the_layers_still_to_be_saved)
