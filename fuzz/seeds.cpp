@@ -46,7 +46,7 @@ bool Write_seed(const std::string& directory, const File_format_entry& format, S
     const File file(std::fopen(Join_directory_and_name(directory, name).c_str(), "wb"));
     if (!file) return false;
     if (format.id == File_format::C64) {
-        Write_C64(context, file.get(), {.address_page = 0x60});  // Its saver would open a window.
+        Write_C64(context, file.get(), {.address_page = 0x60});  // Its saver takes the address from its window.
     } else {
         format.save(context, file.get());
     }

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int Pages_between_addresses = 0x20;
 
+C64_settings Settings;  ///< As the user last chose them.
+
 /// A labelled dropdown whose choices are numbered from 0.
 void Add_choice(Rect area, std::string_view label, std::initializer_list<const char*> names, int current,
                 std::function<void(int)> on_choice)
@@ -39,10 +41,14 @@ bool Ask_C64_settings(C64_settings& settings)
 
 }  // namespace
 
+void Prepare_C64_save(const Load_save_context& context)
+{
+    Check_C64_picture(context);
+    Require(Ask_C64_settings(Settings));
+    Check_C64_cells(context);
+}
+
 void Save_C64(const Load_save_context& context, std::FILE* file)
 {
-    static C64_settings settings;
-    Check_C64_picture(context);
-    Require(Ask_C64_settings(settings));
-    Write_C64(context, file, settings);
+    Write_C64(context, file, Settings);
 }

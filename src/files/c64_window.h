@@ -2,5 +2,8 @@
 
 #include "files/format.h"
 
-/// Checks the picture, asks the user what the file is to hold, and writes it. The answers are offered again next time.
+/// Checks the picture, and asks the user what the file is to hold. The answers are offered again next time.
+Format_save_preparation Prepare_C64_save;
+
+/// Writes what the user last asked for, of a picture that passed the preparation.
 Format_saver Save_C64;

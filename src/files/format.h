@@ -28,3 +28,7 @@ using Format_loader = void(Load_save_context& context, File_reader& file);
 
 /// Writes to a buffered stream that can seek. The stream remembers a failed write, so none needs checking.
 using Format_saver = void(const Load_save_context& context, std::FILE* file);
+
+/// Runs before the file is made, for a saver that must refuse a picture or ask the user something first, so that the
+/// user hears of that before anything about the file itself.
+using Format_save_preparation = void(const Load_save_context& context);

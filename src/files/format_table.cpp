@@ -48,7 +48,7 @@ constexpr File_format_entry Rows[] = {
     {Neo, " neo", Detect_NEO, Load_NEO, Save_NEO, Pixels_only, "neo", "neo"},
     {Kcf, " kcf", Detect_KCF, Load_KCF, Save_KCF, Palette_only, "kcf", "kcf"},
     {Pal, " pal", Detect_PAL, Load_PAL, Save_PAL, Palette_only, "pal", "pal"},
-    {C64, " c64", Detect_C64, Load_C64, Save_C64, With_comment, "c64", "c64;koa"},
+    {C64, " c64", Detect_C64, Load_C64, Save_C64, With_comment, "c64", "c64;koa", Prepare_C64_save},
     {Cpc, " cpc", nullptr, nullptr, Save_CPC, Pixels_only, "cpc", "cpc;scr"},
     {Xpm, " xpm", nullptr, nullptr, Save_XPM, Pixels_only, "xpm", "xpm"},
     {Misc, "misc.", nullptr, nullptr, nullptr, Pixels_only, "", "tga;pnm;xpm;xcf;jpg;jpeg;tif;tiff;ico"},

@@ -20,7 +20,8 @@ struct File_format_entry {
     Format_saver* save;
     Format_traits holds;
     std::string_view default_extension;
-    std::string_view extensions;  ///< Separated by ';'. "*" matches every file.
+    std::string_view extensions;                      ///< Separated by ';'. "*" matches every file.
+    Format_save_preparation* prepare_save = nullptr;  ///< For the few savers that need it.
 };
 
 /// In the order of the file selector's list, which is not that of the ids.

@@ -50,6 +50,7 @@ File_error Save_image(Load_save_context& context, Old_file old_file)
     Resolve_file_name(context);
 
     try {
+        if (format.prepare_save) format.prepare_save(context);
         Write_file(context, format.save, old_file);
         return File_error::None;
     } catch (const Format_error& error) {

@@ -1,12 +1,14 @@
 #include "core/input/keys.h"
 #include "core/io/paths.h"
 #include "core/paintbrush.h"
+#include "core/picture/compositing.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
 #include "core/settings/video_modes.h"
 #include "core/text.h"
 #include "draw/brush.h"
 #include "files/load_save.h"
+#include "files/safety_backups.h"
 #include "menus/files/file_buttons.h"
 #include "screen/display/screen.h"
 #include "screen/menu/buttons.h"
@@ -137,6 +139,50 @@ TEST(Saving, A_palette_a_brush_and_a_refused_picture_leave_the_picture_unsaved)
     Expect_untouched_new_picture();
 }
 
+TEST(Saving, A_c64_picture_is_checked_and_asked_about_before_its_file_is_made)
+{
+    Test_user user({.arguments = {"-mode", "320x200"}});
+    ASSERT_EQ(Main_image_size(), (Size{320, 200}));
+    const auto paint = [](std::vector<Color> colors) {
+        std::ranges::copy(colors, Current_layer().pixels);
+        Rebuild_main_visible_image();
+    };
+    const struct {
+        const char* what;
+        std::vector<Color> first_pixels;
+        bool asks;
+        const char* warning;
+    } cases[]{
+        {"17 colours", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, false, "Error: Max 16 colors"},
+        {"3 colours in a cell",
+         {1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+         true,
+         "More than 2 colors in 8x8 pixels"},
+        {"2 colours in each cell", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true, "File open failed"},
+    };
+    // As when the card that the picture came from has been taken out.
+    Main_page().file_directory = user.directory() / "card";
+    Main_page().file_name = "pic.c64";
+    Main_fileformat = File_format::C64;
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        paint(each.first_pixels);
+        user.click(Save, Right_button);
+        if (each.asks) {
+            ASSERT_EQ(user.window_title(), "c64 settings");
+            user.click_label("Save");
+        }
+        EXPECT_EQ(user.window_title(), "Warning!");
+        EXPECT_TRUE(user.sees(each.warning));
+        user.press(SDLK_RETURN);
+        EXPECT_EQ(user.window_title(), "");
+        EXPECT_TRUE(user.flashed());
+    }
+    user.click(Save, Right_button).press(SDLK_ESCAPE);
+    EXPECT_EQ(user.window_title(), "");
+    EXPECT_THAT(user.directory().names(), testing::Not(testing::Contains("card")));
+}
+
 TEST(Saving, A_flattened_copy_leaves_the_layers_still_to_be_saved)
 {
     Test_user user;
@@ -222,6 +268,25 @@ TEST(Loading, A_brush_is_ready_to_draw_with)
     EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Color_brush);
     EXPECT_TRUE(user.screen_equals_redraw());
     Expect_untouched_new_picture();
+}
+
+TEST(Loading, A_brush_read_from_a_file_ends_the_change_and_a_due_safety_backup_follows)
+{
+    Test_user user;
+    Write_small_picture(user.directory() / "small.img");
+    Write_text(user.directory() / "letter.txt", "Not a picture.");
+    user.click(Dot).click(Dot + Point{2, 0}).wait(61'000);
+
+    const Size brush_before = Brush.size();
+    user.press(Shortcut_id::Load_brush).fill_in(Name_field, "letter.txt");
+    EXPECT_EQ(Brush.size(), brush_before);
+    EXPECT_THAT(List_safety_backups('a'), IsEmpty()) << "Nothing was loaded, so nothing changed.";
+
+    user.press(Shortcut_id::Load_brush).fill_in(Name_field, "small.img");
+    EXPECT_EQ(Brush.size(), (Size{5, 3}));
+    EXPECT_THAT(List_safety_backups('a'), ElementsAre("a000000.bkp"));
+    EXPECT_EQ(Main_edits_since_safety_backup, 0);
+    EXPECT_TRUE(user.screen_equals_redraw());
 }
 
 TEST(Loading, The_video_mode_is_the_first_usable_one_that_holds_the_picture)

@@ -244,6 +244,57 @@ TEST(Palette_editor, Sliders_set_one_colour_and_shift_a_range_from_where_it_was)
     EXPECT_EQ(Main_palette[22], (Rgb{255, 85, 85}));
 }
 
+TEST(Palette_editor, One_undo_takes_back_a_run_of_the_sliders_until_a_new_selection_or_change_ends_it)
+{
+    Test_user user;
+    Current_layer().pixels[0] = 7;
+    Rebuild_main_visible_image();
+    constexpr int before = 100, slid = 255;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        int red_after_undo;  ///< Of colour 0, which the sliders first take from `before` to `slid`.
+    } cases[] = {
+        {"undo", [&] { user.press('u'); }, slid},
+        {"hex of 5 digits", [&] { user.fill_in(Hex, "12345"); }, before},
+        {"used marks", [&] { user.click_label("Used"); }, before},
+        {"back colour", [&] { user.press(Shortcut_id::Next_back_color); }, before},
+        {"next fore colour", [&] { user.press(Shortcut_id::Next_fore_color); }, before},
+        {"pipette on the same colour",
+         [&] {
+             user.press(',').click({5, 5});
+         },
+         before},
+        {"pipette",
+         [&] {
+             user.press(',').click({0, 0});
+         },
+         slid},
+        {"click", [&] { user.click_color(1); }, slid},
+        {"drag",
+         [&] {
+             user.drag_colors({0, 3});
+         },
+         slid},
+        {"other view", [&] { user.press('h').press('h'); }, slid},
+        {"histogram",
+         [&] {
+             user.click_label("Histo").click_in_window({10, 120});
+         },
+         slid},
+        {"hex", [&] { user.fill_in(Hex, "c80a0a"); }, 0xc8},
+        {"paste", [&] { user.press(Ctrl_modifier | 'v'); }, slid},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        Main_palette[0] = {before, 10, 10};
+        user.press('p').click_color(1).click_color(0).click_in_window({188, 91});
+        each.act();
+        user.click_in_window({188, 160}).press('u').press('p');
+        EXPECT_EQ(Main_palette[0].red, each.red_after_undo);
+    }
+}
+
 TEST(Palette_editor, Colours_go_to_a_picked_place_as_far_as_they_fit)
 {
     Test_user user;

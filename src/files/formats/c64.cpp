@@ -172,6 +172,11 @@ Memory Encode_C64_multicolor(const Load_save_context& context)
     return memory;
 }
 
+Memory Encode_C64(const Load_save_context& context)
+{
+    return context.size == Multicolor.size ? Encode_C64_multicolor(context) : Encode_C64_hires(context);
+}
+
 }  // namespace
 
 Match Detect_C64(File_reader& file)
@@ -198,10 +203,15 @@ void Check_C64_picture(const Load_save_context& context)
     Require(context.size == Hires.size || context.size == Multicolor.size, "must be 320x200 or 160x200");
 }
 
+void Check_C64_cells(const Load_save_context& context)
+{
+    Encode_C64(context);
+}
+
 void Write_C64(const Load_save_context& context, std::FILE* file, C64_settings settings)
 {
     const bool is_multicolor = context.size == Multicolor.size;
-    const Memory memory = is_multicolor ? Encode_C64_multicolor(context) : Encode_C64_hires(context);
+    const Memory memory = Encode_C64(context);
     const auto wants = [&](C64_data data) { return settings.data == data || settings.data == C64_data::All; };
 
     if (settings.address_page != 0) Put_bytes(file, {0, settings.address_page});

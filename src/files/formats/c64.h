@@ -18,5 +18,8 @@ struct C64_settings {
 /// Refuses a picture of the wrong size or with too many colours, with a warning.
 void Check_C64_picture(const Load_save_context& context);
 
+/// Refuses a picture that passed the check but has a cell that the machine cannot show, with a warning.
+void Check_C64_cells(const Load_save_context& context);
+
 /// Writes a picture that passed the check. Refuses one with a cell that the machine cannot show, with a warning.
 void Write_C64(const Load_save_context& context, std::FILE* file, C64_settings settings);

@@ -98,10 +98,16 @@ void Load_main_picture(Load_save_context context, bool may_change_resolution)
 
 void Load_brush(Load_save_context context)
 {
-    With_busy_cursor([&] { return Load_image(context); });
+    const File_error error = With_busy_cursor([&] { return Load_image(context); });
     Center_brush_handle();
     Tiling_offset_X = Tiling_offset_Y = 0;
     Start_drawing_with_brush(Paintbrush_kind::Color_brush);
+    if (error != File_error::Failed) {
+        // A load ends as every change does, so that a safety backup that has fallen due is taken now, of the picture
+        // as its layers hold it.
+        Rebuild_main_visible_image();
+        Finish_modification();
+    }
     Redraw_in_main_palette();
 }
 

@@ -80,7 +80,7 @@ private:
     void show_color_blocks() const;
     void show_usage() const;
     void show_palette();
-    void reset_sliders();
+    void show_sliders();
 
     // What the user does.
     void answer(int control);
@@ -122,7 +122,10 @@ private:
 
     Palette working_palette_ = Main_palette;
     Palette backup_palette_ = Main_palette;  ///< What Undo brings back.
-    bool sliding_ = false;                   ///< The sliders have moved since the backup: further moves join it.
+    Palette sliding_base_ = Main_palette;    ///< The palette as it was when the sliders began to move.
+    /// The sliders have moved since the backup, and further moves join that change. A new selection ends it, as do
+    /// the other view and every change of its own; Undo does not.
+    bool sliding_ = false;
     bool picture_step_taken_ = false;
     Color_counts usage_{};
     Selection selection_{Fore_color};  ///< Its anchor is always the fore colour.
@@ -179,9 +182,10 @@ void Palette_editor::build()
     Add_button({7, 31, 55, 14}, "Invert", 1, 'i', [this] { invert(Pixels::Stay); });
     Add_button({63, 31, 72, 14}, "X-Invert", 5, 'v', [this] { invert(Pixels::Follow); });
     Add_blank_button({175, 66, 81, 11}, 'h', [this] {
+        sliding_ = false;
         Palette_view_is_RGB = !Palette_view_is_RGB;
         show_view();
-        reset_sliders();
+        show_sliders();
     });
     add_sort_dropdown();
     Add_blank_button({175, 169, 81, 12}, No_key, [this] { enter_hex(); });
@@ -261,9 +265,8 @@ void Palette_editor::show_palette()
     show_color_blocks();
 }
 
-void Palette_editor::reset_sliders()
+void Palette_editor::show_sliders()
 {
-    sliding_ = false;
     sliders_.reset(working_palette_, selection_);
 }
 
@@ -311,7 +314,8 @@ void Palette_editor::select(Selection colors)
     Window_print({111, 69},
                  colors.is_single() ? Format("%3d    ", first) : Format("%3d%c%3d", first, Right_arrow_glyph, last));
     show_color_blocks();
-    reset_sliders();
+    sliding_ = false;
+    show_sliders();
 }
 
 void Palette_editor::point_at(Picked_color picked)
@@ -346,8 +350,8 @@ void Palette_editor::pick_from_picture()
     if (!picked) return;
     if (picked->button == Right_button) {
         set_back_color(picked->color);
-    } else {
-        select({picked->color});
+    } else if (Selection{picked->color} != selection_) {
+        select({picked->color});  // As a click on the grid would.
     }
 }
 
@@ -400,8 +404,8 @@ void Palette_editor::confirm()
 
 void Palette_editor::follow_sliders()
 {
-    if (!std::exchange(sliding_, true)) backup_palette_ = working_palette_;
-    sliders_.apply(working_palette_, backup_palette_);
+    if (!std::exchange(sliding_, true)) backup_palette_ = sliding_base_ = working_palette_;
+    sliders_.apply(working_palette_, sliding_base_);
     show_palette();
 }
 
@@ -409,9 +413,10 @@ void Palette_editor::follow_sliders()
 void Palette_editor::change(auto&& edit)
 {
     backup_palette_ = working_palette_;
+    sliding_ = false;
     edit();
     show_palette();
-    reset_sliders();
+    show_sliders();
 }
 
 /// `move` gets the counts to move along with the colours, and returns the table for the pixels.
@@ -451,10 +456,13 @@ void Palette_editor::count_colors()
     Tally_colors_in_all_layers(usage_);
 }
 
+/// Twice is a redo. A change of the sliders goes on: moved again, they start from the palette as it was before that
+/// change, and the next Undo brings back what they had made of it.
 void Palette_editor::undo()
 {
-    const Palette before = backup_palette_;
-    change([&] { working_palette_ = before; });
+    std::swap(working_palette_, backup_palette_);
+    show_palette();
+    show_sliders();
 }
 
 void Palette_editor::copy_to_clipboard() const
@@ -480,7 +488,7 @@ void Palette_editor::enter_hex()
     if (const std::optional<Rgb> rgb = confirmed ? Color_of_hex(digits) : std::nullopt) {
         change([&] { std::ranges::fill(Selected(working_palette_, selection_), *rgb); });
     } else {
-        reset_sliders();
+        show_sliders();  // Nothing has changed, nor has a change of the sliders ended.
     }
 }
 
