@@ -85,23 +85,30 @@ File_format Format_by_extension(std::string_view name)
     return row != File_formats.end() ? row->id : File_format::Gif;
 }
 
+enum class Replay_outcome { Loaded, Damaged, Out_of_memory };
+
 /// `fallback` is the path for a backup that records none.
-bool Replay_backup(const std::string& name, const Recorded_path& fallback)
+Replay_outcome Replay_backup(const std::string& name, const Recorded_path& fallback)
 {
     Load_save_context context = Prepare_image_context(name, Config_directory);
     context.recorded_path = fallback;
+    const Picture_page* const previous_page = &Main_page();
     File_error error = Load_image(context);
     if (context.out_of_memory) {
         // Replayed pages share no layers, so they can take far more than the run that drew them. The older ones yield.
         Trim_all_backup_lists(0);
         error = Load_image(context);
     }
-    if (error == File_error::Failed || !context.size_is_announced()) return false;
+    if (error != File_error::None || !context.size_is_announced()) {
+        // What a short or garbled file gives is part of a picture at best, which would pose as the newest work.
+        if (&Main_page() != previous_page) Delete_current_history_page();
+        return context.out_of_memory ? Replay_outcome::Out_of_memory : Replay_outcome::Damaged;
+    }
 
     Main_fileformat = Format_by_extension(Main_page().file_name);
     Main_image_is_modified = true;
     Finish_modification();
-    return true;
+    return Replay_outcome::Loaded;
 }
 
 bool Write_fully(int handle, std::span<const std::byte> bytes)
@@ -179,21 +186,23 @@ std::vector<std::string> List_safety_backups(char prefix)
     return names;
 }
 
-int Replay_backup_list()
+Replayed_backups Replay_backup_list()
 {
-    if (!Safety_backup_active) return 0;
+    if (!Safety_backup_active) return {};
 
     // An older state, on its way through, must not be saved or dumped as the newest.
     const Scoped_value paused(Safety_backup_active, false);
     const Scoped_value room(Config.Undo_pages, Undo_pages_for_replay);
     const Recorded_path default_path{Main_page().file_directory, Main_page().file_name};
 
-    int count = 0;
+    Replayed_backups replayed;
     for (const std::string& name : List_safety_backups(Main_safety_backup_prefix)) {
-        if (Replay_backup(name, default_path)) ++count;
+        const Replay_outcome outcome = Replay_backup(name, default_path);
+        if (outcome == Replay_outcome::Loaded) ++replayed.pages;
+        if (outcome == Replay_outcome::Damaged) ++replayed.damaged;
     }
-    if (count > 0) Main_edits_since_safety_backup = 0;
-    return count;
+    if (replayed.pages > 0) Main_edits_since_safety_backup = 0;
+    return replayed;
 }
 
 void Save_emergency_backups()

@@ -16,9 +16,14 @@ void Take_safety_backup();
 /// The names of the backups with that first letter, from the oldest to the newest.
 std::vector<std::string> List_safety_backups(char prefix);
 
+struct Replayed_backups {
+    int pages = 0;    ///< Loaded as undo pages.
+    int damaged = 0;  ///< Left out, as they do not load whole; the picture is as it was without them.
+};
+
 /// Loads the backups of the main picture's prefix as undo pages, the newest last; when memory runs short, the older
-/// pages of both pictures are given up. Returns how many were loaded. The caller redraws the screen.
-int Replay_backup_list();
+/// pages of both pictures are given up. The caller redraws the screen.
+Replayed_backups Replay_backup_list();
 
 /// Dumps each picture that has a single layer. Safe to call from a signal handler.
 void Save_emergency_backups();

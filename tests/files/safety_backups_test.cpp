@@ -30,6 +30,17 @@ void Leave_backup(const std::string& path, Color color, std::optional<Recorded_p
     ASSERT_EQ(Save_image(context), File_error::None);
 }
 
+/// Leaves a backup, or a dump, of which only the first `length` bytes reached the disk.
+void Leave_cut_backup(const std::string& path, File_format format, const Image_buffer& image, std::size_t length)
+{
+    Load_save_context context = Context_for_saving(path, format, image);
+    ASSERT_EQ(Save_image(context), File_error::None);
+    Bytes bytes = Read_bytes(path);
+    ASSERT_LT(length, bytes.size());
+    bytes.resize(length);
+    Write_bytes(path, bytes);
+}
+
 /// Runs the program in a process of its own, which dumps its pictures and dies when `work` is done.
 void Crash_after(const Scratch_directory& directory, const std::function<void(Test_user&)>& work)
 {
@@ -124,6 +135,49 @@ TEST(Recovery, Brings_back_each_picture_as_undo_pages_under_its_own_name)
     EXPECT_EQ(user.picture(), Image_of({{9}}));
     EXPECT_EQ(Main_page().file_name, "NO_NAME2.GIF");
     EXPECT_TRUE(Main_image_is_modified);
+}
+
+TEST(Recovery, Leaves_out_every_backup_that_does_not_load_whole_and_says_so)
+{
+    const Image_buffer large = Sample_image({64, 64}, 256);
+    constexpr std::size_t dump_pixels_start = 128 + 768;
+    Test_user user({.prepare = [&](const Scratch_directory& directory) {
+        Leave_backup(directory / "a000000.bkp", 1);
+        Leave_cut_backup(directory / "a000001.bkp", File_format::Gif, large, 2000);
+        Leave_backup(directory / "a000002.bkp", 2);
+        Write_text(directory / "a000003.bkp", "Not a picture at all");
+        // Dumps killed in the middle of the pixels, and just before them.
+        Leave_cut_backup(directory / "a999999.bkp", File_format::Img, large, dump_pixels_start + 64 * 32);
+        Leave_backup(directory / "b000000.bkp", 9);
+        Leave_cut_backup(directory / "b999999.bkp", File_format::Img, large, dump_pixels_start);
+    }});
+    EXPECT_EQ(user.window_title(), "Images recovered");
+    EXPECT_TRUE(user.sees("4 damaged backups were left out."));
+    user.click_label("OK");
+    EXPECT_TRUE(user.screen_equals_redraw());
+
+    EXPECT_EQ(user.picture(), Image_of({{2}}));
+    EXPECT_EQ(Main_backups.page_count(), 3);
+    user.press('u');
+    EXPECT_EQ(user.picture(), Image_of({{1}}));
+
+    user.click(Menu_button_id::Page);
+    EXPECT_EQ(user.picture(), Image_of({{9}}));
+    EXPECT_EQ(Main_backups.page_count(), 2);
+}
+
+TEST(Recovery, Warns_when_every_backup_is_damaged_and_goes_on_as_without_them)
+{
+    Test_user user({.arguments = {"cat.gif"}, .prepare = [](const Scratch_directory& directory) {
+                        Leave_backup(directory / "cat.gif", 7);
+                        Leave_cut_backup(directory / "a999999.bkp", File_format::Img, Image_of({{1, 2}}), 200);
+                    }});
+    EXPECT_EQ(user.window_title(), "Warning");
+    EXPECT_TRUE(user.sees("recover them: they are damaged."));
+    user.click_label("OK");
+    EXPECT_TRUE(user.screen_equals_redraw());
+    EXPECT_EQ(user.picture(), Image_of({{7}}));
+    EXPECT_EQ(Main_page().file_name, "cat.gif");
 }
 
 TEST(Recovery, A_lone_spare_picture_comes_to_the_front_and_keeps_its_own_files)
