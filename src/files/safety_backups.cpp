@@ -108,6 +108,7 @@ Replay_outcome Replay_backup(const std::string& name, const Recorded_path& fallb
     Load_save_context context = Prepare_image_context(name, Config_directory);
     context.recorded_path = fallback;
     const Picture_page* const previous_page = &Main_page();
+    const bool was_modified = Main_image_is_modified;
     File_error error = Load_image(context);
     if (context.out_of_memory) {
         // Replayed pages share no layers, so they can take far more than the run that drew them. The older ones yield.
@@ -116,7 +117,7 @@ Replay_outcome Replay_backup(const std::string& name, const Recorded_path& fallb
     }
     if (error != File_error::None || !context.size_is_announced()) {
         // What a short or garbled file gives is part of a picture at best, which would pose as the newest work.
-        if (&Main_page() != previous_page) Delete_current_history_page();
+        if (&Main_page() != previous_page && Delete_current_history_page()) Main_image_is_modified = was_modified;
         return context.out_of_memory ? Replay_outcome::Out_of_memory : Replay_outcome::Damaged;
     }
 

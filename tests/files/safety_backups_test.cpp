@@ -210,6 +210,7 @@ TEST(Recovery, Warns_when_every_backup_is_damaged_and_goes_on_as_without_them)
     Test_user user({.arguments = {"cat.gif"}, .prepare = [](const Scratch_directory& directory) {
                         Leave_backup(directory / "cat.gif", 7);
                         Leave_cut_backup(directory / "a999999.bkp", File_format::Img, Image_of({{1, 2}}), 200);
+                        Leave_cut_backup(directory / "b000000.bkp", File_format::Gif, Sample_image({9, 9}, 9), 790);
                     }});
     EXPECT_EQ(user.window_title(), "Warning");
     EXPECT_TRUE(user.sees("recover them: they are damaged."));
@@ -217,6 +218,8 @@ TEST(Recovery, Warns_when_every_backup_is_damaged_and_goes_on_as_without_them)
     EXPECT_TRUE(user.screen_equals_redraw());
     EXPECT_EQ(user.picture(), Image_of({{7}}));
     EXPECT_EQ(Main_page().file_name, "cat.gif");
+    EXPECT_EQ(Spare_backups.page_count(), 1);
+    EXPECT_FALSE(Spare_image_is_modified);
 }
 
 TEST(Recovery, A_lone_spare_picture_comes_to_the_front_and_keeps_its_own_files)
