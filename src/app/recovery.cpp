@@ -21,26 +21,27 @@ bool Swap_pictures()
     return true;
 }
 
+void Do_not_flash() {}
+
 /// Only the main picture can be loaded into, so the spare one takes its place for a while.
 /// It stays there if it is the only one with work to show.
 Replayed_backups Replay_both_pictures()
 {
-    Replayed_backups spare;
+    Replayed_backups spare_picture;
     if (!List_safety_backups(Spare_safety_backup_prefix).empty() && Swap_pictures()) {
-        spare = Replay_backup_list();
-        if (!Swap_pictures()) return spare;
+        spare_picture = Replay_backup_list();
+        if (!Swap_pictures()) return spare_picture;
     }
     const Replayed_backups main_picture = Replay_backup_list();
-    if (main_picture.pages == 0 && spare.pages > 0) Swap_pictures();
-    return {spare.pages + main_picture.pages, spare.damaged + main_picture.damaged};
+    if (main_picture.pages == 0 && spare_picture.pages > 0) Swap_pictures();
+    return {spare_picture.pages + main_picture.pages, spare_picture.damaged + main_picture.damaged};
 }
 
 Replayed_backups Restore_pictures()
 {
     const Cursor_lifted lifted;
     // The message that follows tells of the damaged backups, which would hold up the start with a flash each.
-    const Scoped_value no_flash(
-        Error_flash_hook, +[] {});
+    const Scoped_value no_flash(Error_flash_hook, Do_not_flash);
     const Replayed_backups replayed = Replay_both_pictures();
     // A damaged backup has been on show for a moment, in its own palette, even when it was left out.
     if (replayed.pages > 0 || replayed.damaged > 0) {

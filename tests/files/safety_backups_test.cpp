@@ -233,6 +233,17 @@ TEST(Recovery, A_lone_spare_picture_comes_to_the_front_and_keeps_its_own_files)
     EXPECT_THAT(List_safety_backups('b'), testing::SizeIs(2));
 }
 
+TEST(Recovery, The_spare_picture_comes_to_the_front_when_the_main_one_brings_nothing_back)
+{
+    Test_user user({.prepare = [](const Scratch_directory& directory) {
+        Leave_cut_backup(directory / "a999999.bkp", File_format::Img, Image_of({{1, 2}}), 200);
+        Leave_backup(directory / "b000003.bkp", 9);
+    }});
+    EXPECT_TRUE(user.sees("1 damaged backup was left out."));
+    user.click_label("OK");
+    EXPECT_EQ(user.picture(), Image_of({{9}}));
+}
+
 TEST(Recovery, The_newest_work_comes_back_after_a_second_crash)
 {
     const Scratch_directory directory;
