@@ -180,6 +180,7 @@ public:
     {
         if (pipe(orders_.data()) != 0 || pipe(answers_.data()) != 0) throw std::runtime_error("No pipe");
         process_ = fork();
+        if (process_ < 0) throw std::runtime_error("No process");
         if (process_ == 0) {
             const char held = Take_lock_file(directory) ? 1 : 0;
             char order = 0;
