@@ -279,6 +279,8 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
         Edit(user, 31);
         user.click({8, 8}).click(Menu_button_id::Page);
     };
+    // As a shutdown that does not wait sends it, before the kill.
+    const auto terminate = [] { std::raise(SIGTERM); };
     using Points = std::vector<Point>;
     const auto is_whole_or_missing = [](const std::string& path) {
         return Read_bytes(path).empty() || Load_file(path).error == File_error::None;
@@ -287,7 +289,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
     const Scratch_directory clean_run;
     const int calls = Run_program(clean_run, [&](Test_user& user) {
         draw(user);
-        return Count_disk_calls(Save_emergency_backups);
+        return Count_disk_calls(terminate);
     });
     ASSERT_THAT(calls, testing::AllOf(testing::Gt(0), testing::Lt(255)));
     ASSERT_THAT(clean_run.names(), testing::IsSupersetOf({"a999999.bkp", "b999999.bkp"}));
@@ -299,7 +301,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
             const int end = Run_program(directory, [&](Test_user& user) {
                 draw(user);
                 const Disk_faults faults(killed ? Disk_fault_plan{.kill_at = call} : Disk_fault_plan{.fail_at = call});
-                Save_emergency_backups();
+                terminate();
                 return 0;
             });
             ASSERT_EQ(end, killed ? -SIGKILL : 0);
