@@ -1,11 +1,16 @@
 #include "app/recovery.h"
 
+#include "core/error.h"
 #include "core/picture/pictures.h"
+#include "core/scoped.h"
+#include "core/text.h"
 #include "files/safety_backups.h"
 #include "screen/cursor.h"
 #include "screen/menu/bars.h"
 #include "screen/view.h"
 #include "screen/window/message_boxes.h"
+
+#include <string>
 
 namespace {
 
@@ -16,27 +21,39 @@ bool Swap_pictures()
     return true;
 }
 
+void Do_not_flash() {}
+
 /// Only the main picture can be loaded into, so the spare one takes its place for a while.
 /// It stays there if it is the only one with work to show.
-int Replay_both_pictures()
+Replayed_backups Replay_both_pictures()
 {
-    const bool main_has_backups = !List_safety_backups(Main_safety_backup_prefix).empty();
-    int count = 0;
+    Replayed_backups spare_picture;
     if (!List_safety_backups(Spare_safety_backup_prefix).empty() && Swap_pictures()) {
-        count = Replay_backup_list();
-        if ((count > 0 && !main_has_backups) || !Swap_pictures()) return count;
+        spare_picture = Replay_backup_list();
+        if (!Swap_pictures()) return spare_picture;
     }
-    return count + Replay_backup_list();
+    const Replayed_backups main_picture = Replay_backup_list();
+    if (main_picture.pages == 0 && spare_picture.pages > 0) Swap_pictures();
+    return {spare_picture.pages + main_picture.pages, spare_picture.damaged + main_picture.damaged};
 }
 
-bool Restore_pictures()
+Replayed_backups Restore_pictures()
 {
     const Cursor_lifted lifted;
-    if (Replay_both_pictures() == 0) return false;
+    // The message that follows tells of the damaged backups, which would hold up the start with a flash each.
+    const Scoped_value no_flash(Error_flash_hook, Do_not_flash);
+    const Replayed_backups replayed = Replay_both_pictures();
+    // A damaged backup has been on show for a moment, in its own palette, even when it was left out.
+    if (replayed.pages > 0 || replayed.damaged > 0) {
+        Follow_view_change();
+        Redraw_in_main_palette();
+    }
+    return replayed;
+}
 
-    Follow_view_change();
-    Redraw_in_main_palette();
-    return true;
+std::string Damage_note(int damaged)
+{
+    return damaged == 1 ? "1 damaged backup was left out." : Format("%d damaged backups were left out.", damaged);
 }
 
 }  // namespace
@@ -48,11 +65,20 @@ Recovery Recover_previous_session()
                                      "from a read-only device, or other\ninstances are running.");
         return Recovery::Backups_are_off;
     }
-    if (!Restore_pictures()) return Recovery::Nothing_to_recover;
+    const Replayed_backups replayed = Restore_pictures();
+    if (replayed.pages == 0) {
+        if (replayed.damaged > 0) {
+            Show_text_message("Warning", "Quoril has found backups of the\nlast session, but could not\n"
+                                         "recover them: they are damaged.");
+        }
+        return Recovery::Nothing_to_recover;
+    }
 
-    Show_text_message("Images recovered", "Quoril has recovered images from\nlast session, before a crash or\n"
-                                          "shutdown. Browse the history using\nthe Undo/Redo button, and when\n"
-                                          "you find a state that you want to\nsave, use the 'Save as' button to\n"
-                                          "save the image.\nSome backups can be present in\nthe spare page too.\n");
+    std::string text = "Quoril has recovered images from\nlast session, before a crash or\n"
+                       "shutdown. Browse the history using\nthe Undo/Redo button, and when\n"
+                       "you find a state that you want to\nsave, use the 'Save as' button to\n"
+                       "save the image.\nSome backups can be present in\nthe spare page too.\n";
+    if (replayed.damaged > 0) text += "\n" + Damage_note(replayed.damaged);
+    Show_text_message("Images recovered", text);
     return Recovery::Pictures_recovered;
 }

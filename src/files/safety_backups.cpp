@@ -1,5 +1,6 @@
 #include "files/safety_backups.h"
 
+#include "core/io/file_replacement.h"
 #include "core/io/lock_file.h"
 #include "core/io/paths.h"
 #include "core/picture/compositing.h"
@@ -31,12 +32,26 @@ constexpr int Undo_pages_for_replay = 99;
 
 bool Safety_backup_active = false;
 
-/// For each prefix; made beforehand, because a signal handler cannot allocate.
-std::array<std::string, Prefixes.size()> Dump_paths;
+struct Dump_paths {
+    std::string file;
+    std::string temporary;  ///< Where it is written, to be renamed into place once it is whole.
+};
 
-const char* Dump_path(char prefix)
+/// For each prefix; made beforehand, because a signal handler cannot allocate.
+std::array<Dump_paths, Prefixes.size()> Dump_paths_by_prefix;
+
+const Dump_paths& Dump_paths_of(char prefix)
 {
-    return Dump_paths[prefix - Prefixes.front()].c_str();
+    return Dump_paths_by_prefix[prefix - Prefixes.front()];
+}
+
+/// A signal handler cannot make a unique name, and needs none, since one program at a time holds the lock. Named as
+/// every other file that is written beside its place, so that start-up clears one that a kill has left half done.
+std::string Dump_temporary_path(const std::string& path)
+{
+    std::string name = Replacement_temporary_template(path);
+    name.erase(name.find_last_not_of('X') + 1);
+    return name.append("signal");
 }
 
 std::string Backup_name(char prefix, int number)
@@ -85,23 +100,31 @@ File_format Format_by_extension(std::string_view name)
     return row != File_formats.end() ? row->id : File_format::Gif;
 }
 
+enum class Replay_outcome { Loaded, Damaged, Out_of_memory };
+
 /// `fallback` is the path for a backup that records none.
-bool Replay_backup(const std::string& name, const Recorded_path& fallback)
+Replay_outcome Replay_backup(const std::string& name, const Recorded_path& fallback)
 {
     Load_save_context context = Prepare_image_context(name, Config_directory);
     context.recorded_path = fallback;
+    const Picture_page* const previous_page = &Main_page();
+    const bool was_modified = Main_image_is_modified;
     File_error error = Load_image(context);
     if (context.out_of_memory) {
         // Replayed pages share no layers, so they can take far more than the run that drew them. The older ones yield.
         Trim_all_backup_lists(0);
         error = Load_image(context);
     }
-    if (error == File_error::Failed || !context.size_is_announced()) return false;
+    if (error != File_error::None || !context.size_is_announced()) {
+        // What a short or garbled file gives is part of a picture at best, which would pose as the newest work.
+        if (&Main_page() != previous_page && Delete_current_history_page()) Main_image_is_modified = was_modified;
+        return context.out_of_memory ? Replay_outcome::Out_of_memory : Replay_outcome::Damaged;
+    }
 
     Main_fileformat = Format_by_extension(Main_page().file_name);
     Main_image_is_modified = true;
     Finish_modification();
-    return true;
+    return Replay_outcome::Loaded;
 }
 
 bool Write_fully(int handle, std::span<const std::byte> bytes)
@@ -115,22 +138,43 @@ bool Write_fully(int handle, std::span<const std::byte> bytes)
     return true;
 }
 
+/// Makes a rename outlast a flat battery.
+void Sync_directory(const char* directory)
+{
+    const int handle = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
+}
+
+/// Only calls that are safe in a signal handler. Half a dump would pose as the newest work, so it is written beside
+/// its place and renamed into it once it is on the disk: a kill at any point leaves a whole one, or none.
 void Dump_emergency_image(Page_history& history, char prefix, const Image_buffer& image, const Palette& palette)
 {
     if (history.page_count() == 0 || history.current().layer_count() != 1 || image.pixels.empty()) return;
 
-    const char* const path = Dump_path(prefix);
-    const int handle = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE);
+    const Dump_paths& paths = Dump_paths_of(prefix);
+    const int handle = open(paths.temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, DEFFILEMODE);
     if (handle < 0) return;
 
     const Img_header header = Make_img_header(image.size());
     const bool complete = Write_fully(handle, std::as_bytes(std::span(header))) &&
                           Write_fully(handle, std::as_bytes(std::span(palette))) &&
-                          Write_fully(handle, std::as_bytes(std::span(image.pixels)));
-    fsync(handle);
-    close(handle);
-    // Half a dump would pose as the newest work.
-    if (!complete) unlink(path);
+                          Write_fully(handle, std::as_bytes(std::span(image.pixels))) && fsync(handle) == 0;
+    close(handle);  // Once synced, the file is whole whatever this says.
+    if (complete && rename(paths.temporary.c_str(), paths.file.c_str()) == 0) {
+        Sync_directory(Config_directory.c_str());
+    } else {
+        unlink(paths.temporary.c_str());
+    }
+}
+
+/// What a killed run was writing here is half done. Holding the lock makes it ours to clear.
+void Remove_replacement_temporaries()
+{
+    for (const Directory_entry& entry : Walk_regular_files(Config_directory)) {
+        if (Is_replacement_temporary(entry.name)) unlink(entry.path.c_str());
+    }
 }
 
 }  // namespace
@@ -138,9 +182,11 @@ void Dump_emergency_image(Page_history& history, char prefix, const Image_buffer
 bool Start_safety_backups()
 {
     for (std::size_t i = 0; i < Prefixes.size(); ++i) {
-        Dump_paths[i] = Config_directory + Backup_name(Prefixes[i], Dump_number);
+        const std::string path = Config_directory + Backup_name(Prefixes[i], Dump_number);
+        Dump_paths_by_prefix[i] = {path, Dump_temporary_path(path)};
     }
     if (!Take_lock_file(Config_directory)) return false;
+    Remove_replacement_temporaries();
 
     // Before a signal can dump anything, as that would overwrite the dumps of the run that crashed.
     Main_safety_number = Renumber_backups(Main_safety_backup_prefix);
@@ -163,7 +209,7 @@ void Take_safety_backup()
     if (Save_image(context) != File_error::None) return;
 
     // The program may have outlived a signal, whose dump is no longer the newest work.
-    unlink(Dump_path(Main_safety_backup_prefix));
+    unlink(Dump_paths_of(Main_safety_backup_prefix).file.c_str());
     // Only now, or a full disk would lose the old backups one by one.
     Delete_oldest_backups(Main_safety_backup_prefix, Backups_kept);
     Main_safety_number = (Main_safety_number + 1) % Dump_number;
@@ -179,21 +225,23 @@ std::vector<std::string> List_safety_backups(char prefix)
     return names;
 }
 
-int Replay_backup_list()
+Replayed_backups Replay_backup_list()
 {
-    if (!Safety_backup_active) return 0;
+    if (!Safety_backup_active) return {};
 
     // An older state, on its way through, must not be saved or dumped as the newest.
     const Scoped_value paused(Safety_backup_active, false);
     const Scoped_value room(Config.Undo_pages, Undo_pages_for_replay);
     const Recorded_path default_path{Main_page().file_directory, Main_page().file_name};
 
-    int count = 0;
+    Replayed_backups replayed;
     for (const std::string& name : List_safety_backups(Main_safety_backup_prefix)) {
-        if (Replay_backup(name, default_path)) ++count;
+        const Replay_outcome outcome = Replay_backup(name, default_path);
+        if (outcome == Replay_outcome::Loaded) ++replayed.pages;
+        if (outcome == Replay_outcome::Damaged) ++replayed.damaged;
     }
-    if (count > 0) Main_edits_since_safety_backup = 0;
-    return count;
+    if (replayed.pages > 0) Main_edits_since_safety_backup = 0;
+    return replayed;
 }
 
 void Save_emergency_backups()

@@ -6,8 +6,8 @@
 // While the user draws, the main picture is saved every so often into numbered files in the configuration
 // directory. A clean shut-down deletes them, so those found at start-up are the work of a run that crashed.
 
-/// Takes the lock of the configuration directory, and has the numbering go on from the backups that are there.
-/// Without the lock, nothing here touches a file.
+/// Takes the lock of the configuration directory, clears the files that a killed run left half written there, and
+/// has the numbering go on from the backups that are there. Without the lock, nothing here touches a file.
 [[nodiscard]] bool Start_safety_backups();
 
 /// Saves the main picture if enough edits and enough time have gone by.
@@ -16,11 +16,17 @@ void Take_safety_backup();
 /// The names of the backups with that first letter, from the oldest to the newest.
 std::vector<std::string> List_safety_backups(char prefix);
 
-/// Loads the backups of the main picture's prefix as undo pages, the newest last; when memory runs short, the older
-/// pages of both pictures are given up. Returns how many were loaded. The caller redraws the screen.
-int Replay_backup_list();
+struct Replayed_backups {
+    int pages = 0;    ///< Loaded as undo pages.
+    int damaged = 0;  ///< Left out, as they do not load whole; the picture is as it was without them.
+};
 
-/// Dumps each picture that has a single layer. Safe to call from a signal handler.
+/// Loads the backups of the main picture's prefix as undo pages, the newest last; when memory runs short, the older
+/// pages of both pictures are given up. The caller redraws the screen.
+Replayed_backups Replay_backup_list();
+
+/// Dumps each picture that has a single layer. Safe to call from a signal handler. However the process ends, a dump
+/// that is on the disk is whole.
 void Save_emergency_backups();
 
 /// Deletes every backup, and the lock.

@@ -5,14 +5,35 @@
 
 #include <gmock/gmock.h>
 
+#include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <stdexcept>
 
 using testing::ElementsAre;
+
+namespace {
+
+/// Runs once, at the next lock: between the opening of the lock file and the lock, where another program may come
+/// and go.
+std::function<void()> Before_lock;
+
+}  // namespace
+
+// Stands in for the C library's own, which it calls.
+extern "C" int lockf(int handle, int command, off_t length)
+{
+    static const auto real_lockf = reinterpret_cast<int (*)(int, int, off_t)>(dlsym(RTLD_NEXT, "lockf"));
+    if (const auto race = std::exchange(Before_lock, nullptr)) race();
+    return real_lockf(handle, command, length);
+}
 
 namespace {
 
@@ -149,6 +170,73 @@ TEST(Lock_file, Keeps_a_second_process_out_until_it_is_removed)
     Remove_lock_file(scratch.path());
     EXPECT_THAT(scratch.names(), testing::IsEmpty());
     EXPECT_TRUE(another_process_gets_it());
+}
+
+/// Another run of the program, in a process of its own, which tries for the lock as it starts and keeps it until it
+/// is told to quit.
+class Other_program {
+public:
+    explicit Other_program(const std::string& directory)
+    {
+        if (pipe(orders_.data()) != 0 || pipe(answers_.data()) != 0) throw std::runtime_error("No pipe");
+        process_ = fork();
+        if (process_ < 0) throw std::runtime_error("No process");
+        if (process_ == 0) {
+            const char held = Take_lock_file(directory) ? 1 : 0;
+            char order = 0;
+            if (write(answers_[1], &held, 1) != 1 || read(orders_[0], &order, 1) < 0) _exit(1);
+            if (held) Remove_lock_file(directory);
+            _exit(0);
+        }
+        if (read(answers_[0], &holds_lock_, 1) != 1) holds_lock_ = 0;
+    }
+    ~Other_program() { quit(); }
+    Other_program(const Other_program&) = delete;
+    Other_program& operator=(const Other_program&) = delete;
+
+    bool holds_lock() const { return holds_lock_ != 0; }
+
+    void quit()
+    {
+        if (process_ <= 0) return;
+        if (write(orders_[1], "q", 1) == 1) waitpid(process_, nullptr, 0);
+        process_ = 0;
+        for (const int end : {orders_[0], orders_[1], answers_[0], answers_[1]}) close(end);
+    }
+
+private:
+    std::array<int, 2> orders_{};
+    std::array<int, 2> answers_{};
+    pid_t process_ = 0;
+    char holds_lock_ = 0;
+};
+
+TEST(Lock_file, Goes_to_one_program_alone_when_its_holder_quits_as_another_opens_it)
+{
+    for (const bool third_starts : {false, true}) {
+        SCOPED_TRACE(third_starts ? "a third program starts meanwhile" : "alone");
+        const Scratch_directory scratch;
+        Other_program holder(scratch.path());
+        ASSERT_TRUE(holder.holds_lock());
+
+        // This program has opened the holder's file, and is about to lock it.
+        std::optional<Other_program> third;
+        Before_lock = [&] {
+            holder.quit();
+            if (third_starts) third.emplace(scratch.path());
+        };
+        const bool taken = Take_lock_file(scratch.path());
+        ASSERT_FALSE(Before_lock);
+
+        if (third_starts) {
+            EXPECT_TRUE(third->holds_lock());
+            EXPECT_FALSE(taken);
+        } else {
+            EXPECT_TRUE(taken);
+            EXPECT_FALSE(Other_program(scratch.path()).holds_lock());
+        }
+        if (taken) Remove_lock_file(scratch.path());
+    }
 }
 
 }  // namespace

@@ -1,18 +1,26 @@
 #include "core/picture/compositing.h"
 #include "core/settings/config.h"
+#include "core/text.h"
 #include "files/safety_backups.h"
 #include "files/sample_files.h"
+#include "support/disk_faults.h"
 #include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdlib>
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 void Edit(Test_user& user, int times)
 {
@@ -30,6 +38,17 @@ void Leave_backup(const std::string& path, Color color, std::optional<Recorded_p
     ASSERT_EQ(Save_image(context), File_error::None);
 }
 
+/// Leaves a backup, or a dump, of which only the first `length` bytes reached the disk.
+void Leave_cut_backup(const std::string& path, File_format format, const Image_buffer& image, std::size_t length)
+{
+    Load_save_context context = Context_for_saving(path, format, image);
+    ASSERT_EQ(Save_image(context), File_error::None);
+    Bytes bytes = Read_bytes(path);
+    ASSERT_LT(length, bytes.size());
+    bytes.resize(length);
+    Write_bytes(path, bytes);
+}
+
 /// Runs the program in a process of its own, which dumps its pictures and dies when `work` is done.
 void Crash_after(const Scratch_directory& directory, const std::function<void(Test_user&)>& work)
 {
@@ -41,6 +60,23 @@ void Crash_after(const Scratch_directory& directory, const std::function<void(Te
         std::_Exit(0);
     };
     ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
+}
+
+/// Runs the program in a process of its own, and gives what `work` returns: 255 when an expectation failed in it,
+/// and minus the signal that ended it early.
+int Run_program(const Scratch_directory& directory, const std::function<int(Test_user&)>& work)
+{
+    std::fflush(nullptr);  // Else the child would print again what the streams hold.
+    const pid_t child = fork();
+    if (child == 0) {
+        Test_user user({.directory = &directory});
+        const int status = work(user);
+        std::fflush(nullptr);
+        std::_Exit(testing::Test::HasFailure() ? 255 : status);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return 255;
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 TEST(Safety_backups, Are_due_sooner_the_more_edits_there_are)
@@ -79,7 +115,21 @@ TEST(Safety_backups, Only_the_eight_newest_stay_and_a_clean_end_deletes_nothing_
     ASSERT_TRUE(user.has_quit());
     EXPECT_THAT(List_safety_backups('a'), IsEmpty());
     EXPECT_THAT(user.directory().names(), testing::IsSupersetOf(bystanders));
-    EXPECT_THAT(user.directory().names(), testing::Not(testing::Contains("qorl.lck")));
+    EXPECT_THAT(user.directory().names(), Not(Contains("qorl.lck")));
+}
+
+TEST(Safety_backups, Start_by_clearing_what_a_killed_run_left_half_written)
+{
+    const std::vector<std::string> half_written{".qorl.ini.qorl-a1B2c3", ".a999999.bkp.qorl-signal",
+                                                ".cat.gif.qorl-Q9x8Z7"};
+    const std::vector<std::string> bystanders{".hidden", "notes.qorl-abcdef", ".cat.gif.qorl-abc", ".qorl-abcdef"};
+    Test_user user({.prepare = [&](const Scratch_directory& directory) {
+        for (const auto& names : {half_written, bystanders}) {
+            for (const std::string& name : names) Write_text(directory / name, "half");
+        }
+    }});
+    EXPECT_THAT(user.directory().names(), testing::IsSupersetOf(bystanders));
+    for (const std::string& name : half_written) EXPECT_THAT(user.directory().names(), Not(Contains(name)));
 }
 
 TEST(Safety_backups, Hold_the_picture_at_its_own_size_whatever_the_screen)
@@ -126,6 +176,52 @@ TEST(Recovery, Brings_back_each_picture_as_undo_pages_under_its_own_name)
     EXPECT_TRUE(Main_image_is_modified);
 }
 
+TEST(Recovery, Leaves_out_every_backup_that_does_not_load_whole_and_says_so)
+{
+    const Image_buffer large = Sample_image({64, 64}, 256);
+    constexpr std::size_t dump_pixels_start = 128 + 768;
+    Test_user user({.prepare = [&](const Scratch_directory& directory) {
+        Leave_backup(directory / "a000000.bkp", 1);
+        Leave_cut_backup(directory / "a000001.bkp", File_format::Gif, large, 2000);
+        Leave_backup(directory / "a000002.bkp", 2);
+        Write_text(directory / "a000003.bkp", "Not a picture at all");
+        // Dumps killed in the middle of the pixels, and just before them.
+        Leave_cut_backup(directory / "a999999.bkp", File_format::Img, large, dump_pixels_start + 64 * 32);
+        Leave_backup(directory / "b000000.bkp", 9);
+        Leave_cut_backup(directory / "b999999.bkp", File_format::Img, large, dump_pixels_start);
+    }});
+    EXPECT_EQ(user.window_title(), "Images recovered");
+    EXPECT_TRUE(user.sees("4 damaged backups were left out."));
+    user.click_label("OK");
+    EXPECT_TRUE(user.screen_equals_redraw());
+
+    EXPECT_EQ(user.picture(), Image_of({{2}}));
+    EXPECT_EQ(Main_backups.page_count(), 3);
+    user.press('u');
+    EXPECT_EQ(user.picture(), Image_of({{1}}));
+
+    user.click(Menu_button_id::Page);
+    EXPECT_EQ(user.picture(), Image_of({{9}}));
+    EXPECT_EQ(Main_backups.page_count(), 2);
+}
+
+TEST(Recovery, Warns_when_every_backup_is_damaged_and_goes_on_as_without_them)
+{
+    Test_user user({.arguments = {"cat.gif"}, .prepare = [](const Scratch_directory& directory) {
+                        Leave_backup(directory / "cat.gif", 7);
+                        Leave_cut_backup(directory / "a999999.bkp", File_format::Img, Image_of({{1, 2}}), 200);
+                        Leave_cut_backup(directory / "b000000.bkp", File_format::Gif, Sample_image({9, 9}, 9), 790);
+                    }});
+    EXPECT_EQ(user.window_title(), "Warning");
+    EXPECT_TRUE(user.sees("recover them: they are damaged."));
+    user.click_label("OK");
+    EXPECT_TRUE(user.screen_equals_redraw());
+    EXPECT_EQ(user.picture(), Image_of({{7}}));
+    EXPECT_EQ(Main_page().file_name, "cat.gif");
+    EXPECT_EQ(Spare_backups.page_count(), 1);
+    EXPECT_FALSE(Spare_image_is_modified);
+}
+
 TEST(Recovery, A_lone_spare_picture_comes_to_the_front_and_keeps_its_own_files)
 {
     Test_user user({.prepare = [](const Scratch_directory& directory) { Leave_backup(directory / "b000007.bkp", 9); }});
@@ -135,6 +231,17 @@ TEST(Recovery, A_lone_spare_picture_comes_to_the_front_and_keeps_its_own_files)
     Edit(user, 31);
     EXPECT_THAT(List_safety_backups('a'), IsEmpty());
     EXPECT_THAT(List_safety_backups('b'), testing::SizeIs(2));
+}
+
+TEST(Recovery, The_spare_picture_comes_to_the_front_when_the_main_one_brings_nothing_back)
+{
+    Test_user user({.prepare = [](const Scratch_directory& directory) {
+        Leave_cut_backup(directory / "a999999.bkp", File_format::Img, Image_of({{1, 2}}), 200);
+        Leave_backup(directory / "b000003.bkp", 9);
+    }});
+    EXPECT_TRUE(user.sees("1 damaged backup was left out."));
+    user.click_label("OK");
+    EXPECT_EQ(user.picture(), Image_of({{9}}));
 }
 
 TEST(Recovery, The_newest_work_comes_back_after_a_second_crash)
@@ -162,6 +269,65 @@ TEST(Recovery, The_newest_work_comes_back_after_a_second_crash)
     EXPECT_EQ(Main_fileformat, File_format::Gif);
 }
 
+TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_killed_at_any_call)
+{
+    // Each picture has a backup and a stroke since, which only its dump holds.
+    const auto draw = [](Test_user& user) {
+        user.click({1, 1});
+        Edit(user, 31);
+        user.click({2, 2}).click(Menu_button_id::Page).click({9, 9});
+        Edit(user, 31);
+        user.click({8, 8}).click(Menu_button_id::Page);
+    };
+    // As a shutdown that does not wait sends it, before the kill.
+    const auto terminate = [] { std::raise(SIGTERM); };
+    using Points = std::vector<Point>;
+    const auto is_whole_or_missing = [](const std::string& path) {
+        return Read_bytes(path).empty() || Load_file(path).error == File_error::None;
+    };
+
+    const Scratch_directory clean_run;
+    const int calls = Run_program(clean_run, [&](Test_user& user) {
+        draw(user);
+        return Count_disk_calls(terminate);
+    });
+    ASSERT_THAT(calls, testing::AllOf(testing::Gt(0), testing::Lt(255)));
+    ASSERT_THAT(clean_run.names(), testing::IsSupersetOf({"a999999.bkp", "b999999.bkp"}));
+
+    for (int call = 1; call <= calls; ++call) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(Format("%s at call %d of %d", killed ? "Killed" : "Failed", call, calls));
+            const Scratch_directory directory;
+            const int end = Run_program(directory, [&](Test_user& user) {
+                draw(user);
+                const Disk_faults faults(killed ? Disk_fault_plan{.kill_at = call} : Disk_fault_plan{.fail_at = call});
+                terminate();
+                return 0;
+            });
+            ASSERT_EQ(end, killed ? -SIGKILL : 0);
+
+            const bool main_dumped = !Read_bytes(directory / "a999999.bkp").empty();
+            const bool spare_dumped = !Read_bytes(directory / "b999999.bkp").empty();
+            EXPECT_TRUE(is_whole_or_missing(directory / "a999999.bkp"));
+            EXPECT_TRUE(is_whole_or_missing(directory / "b999999.bkp"));
+
+            const Points main_work = main_dumped ? Points{{1, 1}, {2, 2}} : Points{{1, 1}};
+            const Points spare_work = spare_dumped ? Points{{8, 8}, {9, 9}} : Points{{9, 9}};
+            const int next_start = Run_program(directory, [&](Test_user& user) {
+                EXPECT_EQ(user.window_title(), "Images recovered");
+                EXPECT_FALSE(user.sees("damaged"));
+                user.click_label("OK");
+                EXPECT_EQ(user.painted_points(), main_work);
+                EXPECT_EQ(user.click(Menu_button_id::Page).painted_points(), spare_work);
+                // Nor is anything left half written.
+                EXPECT_THAT(user.directory().names(), testing::Each(testing::Not(testing::StartsWith("."))));
+                return 0;
+            });
+            EXPECT_EQ(next_start, 0);
+        }
+    }
+}
+
 TEST(Recovery, Older_backups_make_way_for_the_newest_when_memory_is_short)
 {
     Test_user user;
@@ -182,6 +348,7 @@ TEST(Recovery, Without_the_lock_it_warns_and_touches_no_backup)
 {
     Test_user user({.prepare = [](const Scratch_directory& directory) {
         Leave_backup(directory / "a000005.bkp", 1);
+        Write_text(directory / ".a999999.bkp.qorl-signal", "");
         Run_in(directory, "mkdir qorl.lck");
     }});
     EXPECT_EQ(user.window_title(), "Warning");
@@ -192,6 +359,7 @@ TEST(Recovery, Without_the_lock_it_warns_and_touches_no_backup)
     Save_emergency_backups();
     user.request_quit();
     EXPECT_THAT(List_safety_backups('a'), ElementsAre("a000005.bkp"));
+    EXPECT_THAT(user.directory().names(), Contains(".a999999.bkp.qorl-signal"));
 }
 
 }  // namespace
