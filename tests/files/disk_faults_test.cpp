@@ -24,6 +24,8 @@ namespace {
 
 using testing::AnyOf;
 using testing::Eq;
+using testing::IsSupersetOf;
+using testing::StartsWith;
 
 enum class Fault { Fail, Kill };
 
@@ -62,6 +64,8 @@ void Fault_every_call(Fault fault, const Disk_fault_plan& disk, const Subject& s
     }
     subject.check(true);
     Expect_only(folder, names, false);
+    // A PNG file is written by libpng alone, so this also tells that the calls of libraries are caught.
+    ASSERT_THAT(calls, IsSupersetOf({StartsWith("fwrite "), StartsWith("rename ")}));
 
     for (int call = 1; call <= std::ssize(calls) && !testing::Test::HasFailure(); ++call) {
         SCOPED_TRACE(testing::Message() << "at call " << call << ", " << calls[call - 1]);
