@@ -68,7 +68,8 @@ void Sync_directory(const std::string& directory)
     close(handle);
 }
 
-/// A second name for `file`, beside `to` and named as its temporary file; none where the file system has no links.
+/// A second name for `file`, beside `to` and named as its temporary file; none when it cannot be made, as on a
+/// memory card, whose file system has no links.
 std::optional<std::string> Link_beside(const std::string& file, const std::string& to)
 {
     constexpr std::string_view characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -86,7 +87,8 @@ std::optional<std::string> Link_beside(const std::string& file, const std::strin
     return std::nullopt;
 }
 
-/// Puts a whole copy of `file` at `to`, which stays as it was until then.
+/// Gives `to` the contents of `file` in one step, as a second name of it or else as a copy; `to` stays as it was
+/// until then.
 bool Copy_into_place(const std::string& file, const std::string& to)
 {
     if (const std::optional<std::string> linked = Link_beside(file, to)) {
