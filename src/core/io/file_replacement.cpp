@@ -7,10 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <random>
+#include <span>
 
 namespace {
 
@@ -64,6 +68,45 @@ void Sync_directory(const std::string& directory)
     close(handle);
 }
 
+/// A second name for `file`, beside `to` and named as its temporary file; none when it cannot be made, as on a
+/// memory card, whose file system has no links.
+std::optional<std::string> Link_beside(const std::string& file, const std::string& to)
+{
+    constexpr std::string_view characters = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    constexpr int attempts = 100;
+    // Not the program's own random numbers, whose sequence the drawing tools follow.
+    std::minstd_rand random(static_cast<unsigned>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::uniform_int_distribution<std::size_t> pick(0, characters.size() - 1);
+
+    std::string name = Replacement_temporary_template(to);
+    for (int i = 0; i < attempts; ++i) {
+        for (char& c : std::span(name).last(Unique_part.size())) c = characters[pick(random)];
+        if (link(file.c_str(), name.c_str()) == 0) return name;
+        if (errno != EEXIST) break;
+    }
+    return std::nullopt;
+}
+
+/// Gives `to` the contents of `file` in one step, as a second name of it or else as a copy; `to` stays as it was
+/// until then.
+bool Copy_into_place(const std::string& file, const std::string& to)
+{
+    if (const std::optional<std::string> linked = Link_beside(file, to)) {
+        if (std::rename(linked->c_str(), to.c_str()) == 0) return true;
+        std::remove(linked->c_str());
+        return false;
+    }
+
+    File_replacement copy(to);
+    const File source = Open_for_reading(file);
+    if (!source || !copy.stream()) return false;
+    std::array<char, BUFSIZ> buffer{};
+    while (const std::size_t count = std::fread(buffer.data(), 1, buffer.size(), source.get())) {
+        if (!Put_file_bytes(copy.stream(), buffer.data(), count)) return false;
+    }
+    return !std::ferror(source.get()) && copy.commit();
+}
+
 }  // namespace
 
 File_replacement::File_replacement(const std::string& path) : target_(Follow_links(path))
@@ -91,12 +134,11 @@ bool File_replacement::commit(const std::string& backup_path)
     const std::string directory = Directory_of(target_);
     if (!stream_ || !Sync_and_close(std::move(stream_))) return false;
 
+    // The old file keeps its name until the new one takes it, so that a crash between the two leaves either,
+    // and the older backup gives way only to a whole newer one.
     const bool backed_up = !backup_path.empty() && access(target_.c_str(), F_OK) == 0;
-    if (backed_up && std::rename(target_.c_str(), backup_path.c_str()) != 0) return false;
-    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        if (backed_up) std::rename(backup_path.c_str(), target_.c_str());
-        return false;
-    }
+    if (backed_up && !Copy_into_place(target_, backup_path)) return false;
+    if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
     temporary_.clear();
     Sync_directory(directory);
     return true;

@@ -20,8 +20,10 @@ public:
     /// The file that is replaced, at the end of any links.
     const std::string& target() const { return target_; }
 
-    /// Puts the new file in place, and the old one, if any, at `backup_path` unless that is empty.
-    /// False when this or any write before it failed.
+    /// Puts the new file in place, and the old one, if any, at `backup_path` unless that is empty (as a second
+    /// name of it where the file system has them, else as a copy). At every moment the file's name holds the old
+    /// contents or the whole new ones, and `backup_path` the older backup or the whole old file.
+    /// False when this or any write before it failed; the file keeps its old contents then.
     [[nodiscard]] bool commit(const std::string& backup_path = {});
 
 private:
