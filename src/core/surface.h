@@ -17,6 +17,11 @@ inline Block_view Pixels_of(const SDL_Surface& surface)
     return {static_cast<Color*>(surface.pixels), surface.w, surface.h, surface.pitch};
 }
 
+/// Whether the pixels are there and can be read: a byte each with a palette of at least one colour, for
+/// `Pixels_of`, or 2 to 4 bytes each, for `Read_surface_pixel_truecolor`, in rows as long as the surface is wide.
+/// An image library hands back a surface of 0 bytes per pixel for an encoding that it reads only in part.
+bool Has_readable_pixels(const SDL_Surface& surface);
+
 /// The raw value of a pixel of 2, 3 or 4 bytes.
 std::uint32_t Read_surface_pixel_truecolor(const SDL_Surface& surface, int x, int y);
 

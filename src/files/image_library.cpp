@@ -1,12 +1,14 @@
 #include "files/image_library.h"
 
-#include "core/io/paths.h"
 #include "core/surface.h"
 #include "core/text.h"
 
 #include <SDL_image.h>
 
+#include <bit>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <unordered_set>
 
 namespace {
@@ -24,6 +26,79 @@ std::string_view Take_quoted(std::string_view& text)
     const std::string_view quoted = text.substr(open + 1, close - open - 1);
     text.remove_prefix(close + 1);
     return quoted;
+}
+
+/// Lets the library read through our reader, from the start of the file, as it would read a file of its own.
+class Library_source {
+public:
+    explicit Library_source(File_reader& file) : file_(file)
+    {
+        source_.seek = Seek;
+        source_.read = Read;
+        source_.write = Write;
+        source_.close = Close;
+        source_.hidden.unknown.data1 = this;
+    }
+    Library_source(const Library_source&) = delete;
+    Library_source& operator=(const Library_source&) = delete;
+
+    SDL_RWops* get() { return &source_; }
+
+private:
+    static Library_source& Of(SDL_RWops* source) { return *static_cast<Library_source*>(source->hidden.unknown.data1); }
+
+    // Like a file, the source may be positioned past its end, where nothing more is read.
+    static int SDLCALL Seek(SDL_RWops* source, int offset, int whence)
+    {
+        Library_source& self = Of(source);
+        const std::int64_t base = whence == RW_SEEK_SET   ? 0
+                                  : whence == RW_SEEK_CUR ? self.position_
+                                                          : self.file_.size();
+        const std::int64_t position = base + offset;
+        if (position < 0 || position > std::numeric_limits<int>::max()) return -1;
+        self.position_ = position;
+        return static_cast<int>(position);
+    }
+
+    static int SDLCALL Read(SDL_RWops* source, void* destination, int size, int count)
+    {
+        if (size <= 0 || count <= 0) return 0;
+        const std::size_t wanted = static_cast<std::size_t>(size) * static_cast<std::size_t>(count);
+        const std::size_t done = Of(source).read_onwards(destination, wanted);
+        // Some of the library's readers do not check a read: past the end of the file they find zeros, and not what
+        // their memory held before, which would change from one load of the file to the next.
+        std::memset(static_cast<std::uint8_t*>(destination) + done, 0, wanted - done);
+        return static_cast<int>(done / static_cast<std::size_t>(size));
+    }
+
+    // No exception may cross the library, so a failure to read is the end of the file.
+    std::size_t read_onwards(void* destination, std::size_t count) noexcept
+    {
+        if (position_ >= file_.size()) return 0;
+        try {
+            file_.seek(position_);
+        } catch (const Format_error&) {
+            return 0;
+        }
+        const std::size_t done = file_.read_some(destination, count);
+        position_ += static_cast<std::int64_t>(done);
+        return done;
+    }
+
+    static int SDLCALL Write(SDL_RWops*, const void*, int, int) { return 0; }
+    static int SDLCALL Close(SDL_RWops*) { return 0; }
+
+    SDL_RWops source_{};
+    File_reader& file_;
+    std::int64_t position_ = 0;
+};
+
+/// What follows the last dot of the name, which tells the library the format of a file that has no signature.
+std::string Extension_of(std::string_view path)
+{
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::size_t dot = name.rfind('.');
+    return dot == name.npos ? "" : std::string(name.substr(dot + 1));
 }
 
 /// The library takes an XPM on trust, and crashes on one that ends early or uses a colour that it does not define.
@@ -52,8 +127,20 @@ void Check_xpm(std::string_view text)
 void Load_indexed_surface(Load_save_context& context, const SDL_Surface& image)
 {
     Announce_picture_size(context, {image.w, image.h});
-    if (image.format->palette) context.palette = Copy_surface_palette(*image.format->palette);
+    context.palette = Copy_surface_palette(*image.format->palette);
     for (int y = 0; y < image.h; ++y) Store_context_row(context, {0, y}, Pixels_of(image).row(y));
+}
+
+/// The top 8 bits of what the mask covers, which may be fewer or more. The library takes the masks of a bitmap
+/// from the file, which may give a colour 10 bits, and SDL's shifts to 8 bits do not go that way.
+std::uint8_t Component_of(std::uint32_t value, std::uint32_t mask)
+{
+    constexpr int bits = 8;
+    if (mask == 0) return 0;
+    const int shift = std::countr_zero(mask);
+    const int width = std::bit_width(mask >> shift);
+    const std::uint32_t part = (value & mask) >> shift;
+    return static_cast<std::uint8_t>(width > bits ? part >> (width - bits) : part << (bits - width));
 }
 
 void Load_truecolor_surface(Load_save_context& context, const SDL_Surface& image)
@@ -65,12 +152,8 @@ void Load_truecolor_surface(Load_save_context& context, const SDL_Surface& image
     for (int y = 0; y < image.h; ++y) {
         for (int x = 0; x < image.w; ++x) {
             const std::uint32_t value = Read_surface_pixel_truecolor(image, x, y);
-            const auto component = [value](std::uint32_t mask, int shift, int loss) {
-                return static_cast<std::uint8_t>((value & mask) >> shift << loss);
-            };
-            row[x] = {component(format.Rmask, format.Rshift, format.Rloss),
-                      component(format.Gmask, format.Gshift, format.Gloss),
-                      component(format.Bmask, format.Bshift, format.Bloss)};
+            row[x] = {Component_of(value, format.Rmask), Component_of(value, format.Gmask),
+                      Component_of(value, format.Bmask)};
         }
         Store_rgb_row(context, {0, y}, row);
     }
@@ -94,11 +177,22 @@ bool Belongs_to_image_library(const std::string& path)
 void Load_with_image_library(Load_save_context& context, File_reader& file)
 {
     if (file.size() >= std::ssize(Xpm_signature) && file.matches(Xpm_signature)) {
-        Check_xpm(file.text(static_cast<std::size_t>(file.remaining())));
+        try {
+            Check_xpm(file.text(static_cast<std::size_t>(file.remaining())));
+        } catch (const Format_error&) {
+            throw No_picture_found{};  // Which is what the library would make of it, if it survived.
+        }
     }
 
-    const Surface image(IMG_Load(Join_directory_and_name(context.directory, context.file_name).c_str()));
-    Require(image != nullptr);
+    Library_source source(file);
+    // We read every PCX file that can be read. For one whose header we refuse, the library's reader copies lines
+    // longer than those that it has decoded, out of whatever memory follows.
+    if (IMG_isPCX(source.get())) throw No_picture_found{};
+
+    std::string type = Extension_of(context.file_name);
+    const Surface image(IMG_LoadTyped_RW(source.get(), 0, type.data()));
+    if (!image) throw No_picture_found{};
+    Require(Has_readable_pixels(*image));
     if (image->format->BytesPerPixel == 1) {
         Load_indexed_surface(context, *image);
     } else {

@@ -9,5 +9,10 @@
 /// Whether the file's signature, or its extension where the format has no telling one, speaks for the library.
 bool Belongs_to_image_library(const std::string& path);
 
-/// Throws as the loader of a format does.
+/// Thrown by `Load_with_image_library` for a file in which the library finds no picture. Unlike the failure of a
+/// format, that is worth no word: the file selector comes across such files every day.
+struct No_picture_found {};
+
+/// Throws as the loader of a format does, also for a picture whose pixels the library hands back in a form that we
+/// cannot read. Reads through `file`; the name of the context only tells the library what to expect.
 void Load_with_image_library(Load_save_context& context, File_reader& file);

@@ -26,6 +26,7 @@ struct Reading {
     File_format format = File_format::Misc;
     std::int64_t file_size = 0;
     File_error error = File_error::Failed;
+    bool is_picture = false;  ///< Whether a format or the image library took the file for one.
 };
 
 /// A context is prepared with the current picture, of which a load keeps nothing but the palette.
@@ -43,7 +44,7 @@ void Blank_for_loading(Load_save_context& context)
 Reading Run_loader(File_format format, Load_save_context& context, File_reader& file)
 {
     Format_loader* const load = format == File_format::Misc ? Load_with_image_library : Find_file_format(format).load;
-    Reading reading{format, file.size()};
+    Reading reading{format, file.size(), File_error::Failed, true};
     Blank_for_loading(context);
     context.format_id = format == File_format::Misc ? File_format::Gif : format;
     try {
@@ -52,6 +53,9 @@ Reading Run_loader(File_format format, Load_save_context& context, File_reader& 
         reading.error = File_error::None;
         return reading;
     } catch (const Format_error&) {
+    } catch (const No_picture_found&) {
+        reading.is_picture = false;
+        return reading;
     } catch (const std::bad_alloc&) {
         // The file is sound, so a part of it must not take its name and later be saved over it.
         context.loaded_layers.clear();
@@ -81,7 +85,7 @@ void Report_failure(const Load_save_context& context, const Reading& reading)
 {
     if (context.out_of_memory && context.kind == Context_kind::Page) Warn_not_enough_memory();
     // A file that is no picture at all is an everyday thing to come across in the file selector.
-    if (reading.format == File_format::Misc) return;
+    if (!reading.is_picture) return;
 
     std::fprintf(stderr, "Unable to load file %s!\n", context.file_name.c_str());
     if (context.kind != Context_kind::Resource) Report_error();

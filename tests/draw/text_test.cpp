@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
 #include <set>
 
 namespace {
@@ -98,6 +99,20 @@ TEST_F(Text_rendering, A_bitmap_text_too_large_for_memory_gives_nothing_but_a_tr
     EXPECT_FALSE(text);
     EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(" Render_text_bitmap | Rendering failed : 2###"));
     EXPECT_TRUE(Render_text_to_bitmap(std::string(600, '!'), Font_named("Small"), {}));
+}
+
+TEST_F(Text_rendering, A_font_file_whose_pixels_cannot_be_read_is_reported)
+{
+    const std::string picture = user.directory() / "glyphs.png";
+    ASSERT_EQ(std::system(("convert -size 4x3 xc:red '" + picture + "'").c_str()), 0);
+    const std::string path = user.directory() / "Wrapped.bmp";
+    Write_text(path, Newest_bitmap({4, 3}, 0, Bitmap_compression::Png, Read_text(picture)));
+    Add_font(path);
+
+    std::optional<Rendered_text> text;
+    user.run([&] { text = Render_text_to_bitmap("!", Font_named("Wrapped"), {}); });
+    EXPECT_FALSE(text);
+    EXPECT_TRUE(user.sees("Error loading font."));
 }
 
 TEST_F(Text_rendering, The_transparent_colour_of_a_font_file_shows_the_background)

@@ -303,6 +303,27 @@ TEST(Image_library, Is_not_shown_a_broken_xpm)
     }
 }
 
+TEST(Image_library, Keeps_the_top_of_components_of_more_than_8_bits)
+{
+    // Ten bits for each colour, above two that are not used.
+    const std::string pixels{'\0', '\0', '\xC0', '\xFF', '\0', '\0', '\x20', '\0', '\xFC', '\x0F', '\0', '\0'};
+    const std::string bitmap =
+        Newest_bitmap({3, 1}, 32, Bitmap_compression::Bit_fields, pixels, {0xFFC00000, 0x003FF000, 0x00000FFC});
+    EXPECT_EQ(Load_bytes({bitmap.begin(), bitmap.end()}).image(), Image_of({{0xE0, 0x10, 0x03}}));
+}
+
+TEST(Image_library, Is_not_shown_a_pcx_that_we_refuse)
+{
+    // Its first column lies past its last, as we read the header; the library, which reads them as signed,
+    // takes it for a picture of 11 pixels in lines of 2.
+    Bytes bytes{10, 5, 1, 8, 0xFF, 0xFF, 0, 0, 9, 0, 0, 0};
+    bytes.resize(65);
+    bytes.insert(bytes.end(), {1, 2, 0, 1, 0});
+    bytes.resize(128);
+    bytes.insert(bytes.end(), {7, 7, 7, 7});
+    EXPECT_EQ(Load_bytes(bytes).error, File_error::Failed);
+}
+
 TEST(File_names, A_backup_is_named_after_what_precedes_the_first_dot)
 {
     EXPECT_EQ(Make_backup_file_name("/my.art/pic.old.gif"), "/my.art/pic.BAK");

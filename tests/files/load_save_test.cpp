@@ -157,6 +157,28 @@ TEST_F(Load_and_save, Want_of_memory_changes_neither_the_picture_nor_the_brush_n
     EXPECT_THAT(user.painted_points(), ElementsAre(Point{5, 5}));
 }
 
+TEST_F(Load_and_save, A_picture_that_the_image_library_reads_without_its_pixels_fails_aloud)
+{
+    ASSERT_TRUE(Run_in(folder, "convert -size 4x3 xc:red red.png && convert -size 4x3 xc:red red.jpg"));
+    Write_text(folder / "png.bmp", Newest_bitmap({4, 3}, 0, Bitmap_compression::Png, Read_text(folder / "red.png")));
+    Write_text(folder / "jpeg.bmp", Newest_bitmap({4, 3}, 0, Bitmap_compression::Jpeg, Read_text(folder / "red.jpg")));
+    user.click({5, 5});
+    const int pages = Main_backups.page_count();
+    user.run([] { Open_titled_window({310, 200}, "Preview"); });
+
+    for (const char* name : {"png.bmp", "jpeg.bmp"}) {
+        for (const auto prepare : {Prepare_image_context, Prepare_brush_context, Prepare_preview_context}) {
+            EXPECT_EQ(load(name, prepare), File_error::Failed) << name;
+            EXPECT_TRUE(user.flashed()) << name;
+        }
+        EXPECT_EQ(Load_file(folder / name).error, File_error::Failed) << name;
+    }
+    EXPECT_EQ(Main_backups.page_count(), pages);
+    EXPECT_THAT(user.painted_points(), ElementsAre(Point{5, 5}));
+    EXPECT_EQ(Brush.size(), (Size{1, 1}));
+    EXPECT_EQ(user.text_in_window({143, 59}, 9), "         ");
+}
+
 TEST_F(Load_and_save, A_palette_file_changes_only_the_colors)
 {
     make_file("colors.pal", File_format::Pal, Image_of({{0}}));

@@ -3,6 +3,8 @@
 #include "core/picture/block.h"
 #include "support/printers.h"
 
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -36,4 +38,35 @@ inline Rows Rows_of(Const_block_view block)
         for (const Color color : block.row(y)) rows[y] += static_cast<char>('0' + color);
     }
     return rows;
+}
+
+/// How a bitmap holds its pixels, as its header says: under masks, or as a whole file of another format.
+enum class Bitmap_compression : std::uint32_t { Bit_fields = 3, Jpeg = 4, Png = 5 };
+
+/// The bytes of a bitmap of the newest header, which few programs read whole. The masks are those of red, green and
+/// blue; a bitmap that holds a file of another format has no depth of its own.
+inline std::string Newest_bitmap(Size size, int bits, Bitmap_compression compression, const std::string& pixels,
+                                 std::array<std::uint32_t, 3> masks = {})
+{
+    constexpr std::uint32_t header_size = 14;
+    constexpr std::uint32_t information_size = 124;
+    constexpr std::uint32_t offset = header_size + information_size;
+    std::string bytes = "BM";
+    const auto put = [&](std::uint32_t value, int byte_count) {
+        for (int i = 0; i < byte_count; ++i) bytes += static_cast<char>(value >> 8 * i);
+    };
+    put(offset + pixels.size(), 4);
+    put(0, 4);
+    put(offset, 4);
+    put(information_size, 4);
+    put(size.width, 4);
+    put(size.height, 4);
+    put(1, 2);  // The number of planes.
+    put(bits, 2);
+    put(static_cast<std::uint32_t>(compression), 4);
+    put(pixels.size(), 4);
+    bytes.resize(header_size + 40);  // Past the resolutions and the numbers of colours.
+    for (const std::uint32_t mask : masks) put(mask, 4);
+    bytes.resize(offset);
+    return bytes + pixels;
 }

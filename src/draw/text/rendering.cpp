@@ -52,7 +52,7 @@ void Make_transparent(Rendered_text& text, Color background)
 std::optional<Rendered_text> Render_text_bitmap(const std::string& text, const std::string& path)
 {
     const Surface file(IMG_Load(path.c_str()));
-    if (!file || !Is_valid_image_size({file->w, file->h})) {
+    if (!file || !Is_valid_image_size({file->w, file->h}) || !Has_readable_pixels(*file)) {
         Show_text_message("Warning", "Error loading font.\nThe file may be corrupt.");
         return {};
     }
