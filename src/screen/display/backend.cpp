@@ -4,7 +4,9 @@
 #include "screen/display/screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -59,6 +61,30 @@ void Install_pixel_operations(std::integer_sequence<int, Scalers...>)
 /// faster; `Any_run` takes it from the argument.
 constexpr int Any_run = 0;
 
+bool Is_word_aligned(const Color* address)
+{
+    return reinterpret_cast<std::uintptr_t>(address) % alignof(std::uint32_t) == 0;
+}
+
+/// Paints each source pixel as a run of four display pixels with one store of a word. `out` lies on a word boundary,
+/// so that even a processor without unaligned stores makes each store one instruction.
+void Paint_runs_of_four(std::span<const Color> source, Color* out)
+{
+    out = std::assume_aligned<alignof(std::uint32_t)>(out);
+    const auto paint = [&](std::size_t index) {
+        const std::uint32_t word = source[index] * 0x01010101u;
+        std::memcpy(out + index * sizeof word, &word, sizeof word);
+    };
+
+    // The compiler makes vector code of a loop of a fixed count, where the processor has vector registers.
+    constexpr std::size_t chunk = 16;
+    std::size_t i = 0;
+    for (; i + chunk <= source.size(); i += chunk) {
+        for (std::size_t k = 0; k < chunk; ++k) paint(i + k);
+    }
+    for (; i < source.size(); ++i) paint(i);
+}
+
 template <int Fixed_run>
 void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_style style)
 {
@@ -74,6 +100,8 @@ void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_s
         }
     } else if (run == 1) {
         std::memcpy(out, source.data(), source.size());
+    } else if (Fixed_run == 4 && Is_word_aligned(out)) {
+        Paint_runs_of_four(source, out);
     } else if (Fixed_run == 3 && !source.empty()) {
         // One store of four bytes beats two smaller ones, and the next pixel covers the byte too many.
         const std::size_t last = source.size() - 1;
