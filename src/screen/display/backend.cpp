@@ -152,6 +152,18 @@ private:
     decltype(Run_painters)::value_type paint_whole_;
 };
 
+/// Copies a row of the display. The few bytes of a narrow one, such as a row of the separator, are copied inline,
+/// since a call of `memcpy` would cost more than they do.
+void Copy_bytes(Color* to, const Color* from, std::size_t count)
+{
+    constexpr std::size_t narrow = 8;
+    if (count > narrow) return static_cast<void>(std::memcpy(to, from, count));
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < narrow; ++i) {
+        if (i < count) to[i] = from[i];
+    }
+}
+
 }  // namespace
 
 void (*Pixel)(int x, int y, Color color) = Backend<1, 1>::put_pixel;
@@ -208,7 +220,7 @@ Rect Display_bitmap(Const_block_view bitmap, Point corner, Size cell, Rect clip,
         const int end = std::min(out.height, y + screen_rows * Pixel_size.height);
         Color* const first = &out.at(0, y);
         painter.paint(bitmap.row(source_y), first);
-        while (++y < end) std::memcpy(&out.at(0, y), first, out.width);
+        while (++y < end) Copy_bytes(&out.at(0, y), first, out.width);
 
         rows_left_in_cell -= screen_rows;
         if (rows_left_in_cell == 0) {
