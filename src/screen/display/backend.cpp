@@ -61,6 +61,9 @@ void Install_pixel_operations(std::integer_sequence<int, Scalers...>)
 /// faster; `Any_run` takes it from the argument.
 constexpr int Any_run = 0;
 
+/// A colour times this is a word of four display pixels of that colour.
+constexpr std::uint32_t Four_times = 0x01010101;
+
 bool Is_word_aligned(const Color* address)
 {
     return reinterpret_cast<std::uintptr_t>(address) % alignof(std::uint32_t) == 0;
@@ -72,7 +75,7 @@ void Paint_runs_of_four(std::span<const Color> source, Color* out)
 {
     out = std::assume_aligned<alignof(std::uint32_t)>(out);
     const auto paint = [&](std::size_t index) {
-        const std::uint32_t word = source[index] * 0x01010101u;
+        const std::uint32_t word = source[index] * Four_times;
         std::memcpy(out + index * sizeof word, &word, sizeof word);
     };
 
@@ -157,7 +160,10 @@ private:
 void Copy_bytes(Color* to, const Color* from, std::size_t count)
 {
     constexpr std::size_t narrow = 8;
-    if (count > narrow) return static_cast<void>(std::memcpy(to, from, count));
+    if (count > narrow) {
+        std::memcpy(to, from, count);
+        return;
+    }
 #pragma GCC unroll 8
     for (std::size_t i = 0; i < narrow; ++i) {
         if (i < count) to[i] = from[i];
