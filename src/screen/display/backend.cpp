@@ -69,14 +69,23 @@ bool Is_word_aligned(const Color* address)
     return reinterpret_cast<std::uintptr_t>(address) % alignof(std::uint32_t) == 0;
 }
 
-/// Paints each source pixel as a run of four display pixels with one store of a word. `out` lies on a word boundary,
-/// so that even a processor without unaligned stores makes each store one instruction.
-void Paint_runs_of_four(std::span<const Color> source, Color* out)
+/// Whether a run of that many display pixels is a row of whole words.
+constexpr bool Is_whole_words(int run)
+{
+    return run != Any_run && run % static_cast<int>(sizeof(std::uint32_t)) == 0;
+}
+
+/// Paints each source pixel as a run of display pixels with stores of a word. `out` lies on a word boundary, so that
+/// even a processor without unaligned stores makes each store one instruction.
+template <int Run>
+void Paint_runs_of_words(std::span<const Color> source, Color* out)
 {
     out = std::assume_aligned<alignof(std::uint32_t)>(out);
     const auto paint = [&](std::size_t index) {
         const std::uint32_t word = source[index] * Four_times;
-        std::memcpy(out + index * sizeof word, &word, sizeof word);
+        for (std::size_t byte = 0; byte < Run; byte += sizeof word) {
+            std::memcpy(out + index * Run + byte, &word, sizeof word);
+        }
     };
 
     // The compiler makes vector code of a loop of a fixed count, where the processor has vector registers.
@@ -103,8 +112,8 @@ void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_s
         }
     } else if (run == 1) {
         std::memcpy(out, source.data(), source.size());
-    } else if (Fixed_run == 4 && Is_word_aligned(out)) {
-        Paint_runs_of_four(source, out);
+    } else if (Is_whole_words(Fixed_run) && Is_word_aligned(out)) {
+        Paint_runs_of_words<Fixed_run>(source, out);
     } else if (Fixed_run == 3 && !source.empty()) {
         // One store of four bytes beats two smaller ones, and the next pixel covers the byte too many.
         const std::size_t last = source.size() - 1;
