@@ -1,15 +1,16 @@
 #include "harness.h"
 
+#include "core/text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 #include <vector>
 
 namespace {
 
-constexpr int Turns = 7;
-constexpr double Seconds_for_each_turn = 0.05;
+constexpr int Turns = 15;
+constexpr double Seconds_for_each_timing = 0.03;
 
 /// Keeps the time of the last run, and prints nothing.
 class Stopwatch : public benchmark::BenchmarkReporter {
@@ -19,7 +20,7 @@ public:
         const auto loop = [&](benchmark::State& state) {
             while (state.KeepRunning()) work();
         };
-        benchmark::RegisterBenchmark("work", loop)->MinTime(Seconds_for_each_turn)->UseRealTime();
+        benchmark::RegisterBenchmark("work", loop)->MinTime(Seconds_for_each_timing)->UseRealTime();
         benchmark::RunSpecifiedBenchmarks(this, ".");
         benchmark::ClearRegisteredBenchmarks();
         return time_;
@@ -32,26 +33,49 @@ private:
     double time_ = 0;
 };
 
+void Print_line(const std::string& label, double figure, double target, std::string_view unit, const std::string& note)
+{
+    const std::string suffix(unit);
+    std::printf("%-72s %7.2f%-3s target %5.4g%-3s %-6s %s\n", label.c_str(), figure, suffix.c_str(), target,
+                suffix.c_str(), figure <= target ? "met" : "MISSED", note.c_str());
+    std::fflush(stdout);
+}
+
+double Median(std::vector<double> values)
+{
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 }  // namespace
 
-void Compare(const std::string& label, const Work& work, const Work& baseline, double target)
+void Compare(std::span<const Comparison> comparisons)
 {
     Stopwatch stopwatch;
-    double best = std::numeric_limits<double>::infinity();
-    double best_baseline = best;
+    std::vector<std::vector<double>> ratios(comparisons.size());
     for (int turn = 0; turn < Turns; ++turn) {
-        best = std::min(best, stopwatch.time_of(work));
-        best_baseline = std::min(best_baseline, stopwatch.time_of(baseline));
+        for (std::size_t i = 0; i < comparisons.size(); ++i) {
+            const Comparison& comparison = comparisons[i];
+            comparison.prepare();
+            // Whichever goes second finds the caches as the first left them, so they take turns at that too.
+            const bool work_first = turn % 2 == 0;
+            const double first = stopwatch.time_of(work_first ? comparison.work : comparison.baseline);
+            const double second = stopwatch.time_of(work_first ? comparison.baseline : comparison.work);
+            ratios[i].push_back(work_first ? first / second : second / first);
+        }
     }
-    Report(label, best / best_baseline, target, "x");
+
+    for (std::size_t i = 0; i < comparisons.size(); ++i) {
+        const auto [least, most] = std::ranges::minmax(ratios[i]);
+        Print_line(comparisons[i].label, Median(ratios[i]), comparisons[i].target, "x",
+                   Format("(turns %.2f to %.2f)", least, most));
+    }
 }
 
 void Report(const std::string& label, double figure, double target, std::string_view unit)
 {
-    const std::string suffix(unit);
-    std::printf("%-72s %7.2f%-3s target %5.4g%-3s %s\n", label.c_str(), figure, suffix.c_str(), target, suffix.c_str(),
-                figure <= target ? "met" : "MISSED");
-    std::fflush(stdout);
+    Print_line(label, figure, target, unit, "");
 }
 
 Work Copy_of_bytes(std::size_t count)

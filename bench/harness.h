@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,19 @@
 
 using Work = std::function<void()>;
 
-/// Times both pieces of work, in turns, and prints the ratio of their best times. `target` is the most it should be.
-void Compare(const std::string& label, const Work& work, const Work& baseline, double target);
+/// A piece of work, timed against a baseline.
+struct Comparison {
+    std::string label;
+    Work work;
+    Work baseline;
+    double target;         ///< The most that the ratio should be.
+    Work prepare = [] {};  ///< Sets up what both pieces of work need, before each of their turns; not timed.
+};
+
+/// Times every comparison once in each turn, each right beside its baseline, and prints for each the median of its
+/// turns' ratios and their spread. As the turns go round all the comparisons, a busy moment of the machine spoils a
+/// turn of a few of them, which the median leaves out, rather than all the turns of one.
+void Compare(std::span<const Comparison> comparisons);
 
 /// Prints a figure that was measured in some other way, with a unit such as "x" or " MB".
 void Report(const std::string& label, double figure, double target, std::string_view unit);

@@ -7,6 +7,7 @@
 #include "core/text.h"
 
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -33,12 +34,14 @@ void Make_an_undo_step()
 int main()
 {
     const Work copy_of_a_layer = Copy_of_bytes(Picture_size.area());
+    std::vector<Comparison> comparisons;
     for (const int layers : {1, Max_layers}) {
-        Start_picture(layers);
         const std::string picture = Format(", %d layer%s", layers, layers > 1 ? "s" : "");
-        Compare("Undo step and end of modification" + picture + " / memcpy of a layer", Make_an_undo_step,
-                copy_of_a_layer, 4);
-        Compare("Rebuild of the visible image" + picture + " / memcpy of a layer", Rebuild_main_visible_image,
-                copy_of_a_layer, 5 * layers);
+        const Work start = [layers] { Start_picture(layers); };
+        comparisons.push_back({"Undo step and end of modification" + picture + " / memcpy of a layer",
+                               Make_an_undo_step, copy_of_a_layer, 4, start});
+        comparisons.push_back({"Rebuild of the visible image" + picture + " / memcpy of a layer",
+                               Rebuild_main_visible_image, copy_of_a_layer, 5.0 * layers, start});
     }
+    Compare(comparisons);
 }

@@ -66,8 +66,9 @@ void Measure()
     if (first.status != 0) throw std::runtime_error("The program does not start.");
     Report("Memory at the first poll, beyond a bare SDL screen", first.peak_megabytes - Launch(bare).peak_megabytes, 3,
            " MB");
-    Compare(
-        "Launch to the first poll / a bare SDL screen", [&] { Launch(program); }, [&] { Launch(bare); }, 1.5);
+    const Comparison launch{"Launch to the first poll / a bare SDL screen", [&] { Launch(program); },
+                            [&] { Launch(bare); }, 1.5};
+    Compare({&launch, 1});
     Report("Idle passes that drew or sent anything, out of 50", Launch(program, "PROBE_IDLE=50").status, 0, "");
     fs::remove_all(home);
 }

@@ -40,6 +40,7 @@ int main()
     lua_register(hollow, "getpicturepixel", [](lua_State*) { return 1; });
     lua_register(hollow, "putpicturepixel", [](lua_State*) { return 0; });
 
-    Compare("Script that reads and writes every pixel / the same with empty functions", Loop_in(New_interpreter()),
-            Loop_in(hollow), 2);
+    const Comparison comparison{"Script that reads and writes every pixel / the same with empty functions",
+                                Loop_in(New_interpreter()), Loop_in(hollow), 2};
+    Compare({&comparison, 1});
 }

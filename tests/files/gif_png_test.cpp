@@ -1,5 +1,6 @@
 #include "core/settings/config.h"
 #include "files/sample_files.h"
+#include "support/simulated_machine.h"
 
 #include <gmock/gmock.h>
 
@@ -8,6 +9,7 @@ namespace {
 using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
 
 std::string Saved(Load_save_context context)
 {
@@ -163,6 +165,29 @@ TEST(Png, The_index_of_a_grey_pixel_is_its_level)
         const Loaded_file file = Load_file(directory / "out");
         EXPECT_EQ(file.image(), expected) << command;
         EXPECT_EQ(file.palette[85], (Rgb{85, 85, 85}));
+    }
+}
+
+TEST(Png, Asks_the_library_only_for_the_changes_that_the_rows_of_the_file_need)
+{
+    // Any change at all also has the library check every palette index of every row.
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"ppmrainbow -width 200 -height 1 red blue | pnmtopng", {}},
+        {"ppmrainbow -width 16 -height 1 red blue | pnmtopng", {"packing"}},
+        {"ppmrainbow -width 300 -height 1 red blue | pnmtopng -force", {}},
+        {"echo P2 2 1 1 0 1 | pnmtopng -force", {"expand grey"}},
+        {"echo P2 2 1 65535 300 40000 | pnmtopng -force", {"strip 16"}},
+        {"echo P2 2 1 255 9 200 >a.pgm && pnmtopng -force -alpha a.pgm a.pgm", {"strip alpha"}},
+        {"ppmrainbow -width 3 -height 2 red blue | convert ppm:- png64:-", {"strip 16", "strip alpha"}},
+    };
+    for (const auto& [command, changes] : cases) {
+        const Scratch_directory directory;
+        ASSERT_TRUE(Run_in(directory, command + " >out"s)) << command;
+        Simulated_machine machine;
+        Machine = &machine;
+        EXPECT_EQ(Load_file(directory / "out").error, File_error::None) << command;
+        Machine = nullptr;
+        EXPECT_THAT(machine.png_transformations, UnorderedElementsAreArray(changes)) << command;
     }
 }
 

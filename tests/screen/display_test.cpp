@@ -109,6 +109,37 @@ TEST_P(Backend, Bitmaps_are_enlarged_and_cut_anywhere_in_a_cell)
     }
 }
 
+TEST(Backend_rows, Long_rows_of_any_run_paint_what_a_pixel_by_pixel_enlargement_paints)
+{
+    // Rows of several chunks and a rest, begun on every byte of a word: the display's rows are of an odd length.
+    const Image_buffer bitmap = Noise({59, 3}, Color_count);
+    for (const Size block : Scaler_pixel_size) {
+        Image_buffer display({101 * block.width + 1 - block.width % 2, 4 * block.height});
+        const Rect screen{0, 0, display.width / block.width, display.height / block.height};
+        for (const int cell_width : {1, 2, 3, 4, 5}) {
+            for (int x = 0; x < 4; ++x) {
+                Fill_block(display.view(), 0);
+                Install_backend(display.view(), block);
+                const Point corner{x - 1, 1};
+                const Size cell{cell_width, 1};
+                Display_block(bitmap.view(), corner, cell);
+
+                Image_buffer expected(display.size());
+                const Rect shown = Intersection(Rect_at(corner, {bitmap.width * cell.width, bitmap.height}), screen);
+                for (int y = 0; y < expected.height; ++y) {
+                    for (int column = 0; column < expected.width; ++column) {
+                        const Point point{column / block.width, y / block.height};
+                        if (!shown.contains(point)) continue;
+                        expected.at(column, y) = bitmap.at((point.x - corner.x) / cell.width, point.y - corner.y);
+                    }
+                }
+                ASSERT_EQ(display, expected)
+                    << testing::PrintToString(block) << ", cell width " << cell_width << ", at " << corner.x;
+            }
+        }
+    }
+}
+
 Size Screen_size()
 {
     return Screen_bounds().size();

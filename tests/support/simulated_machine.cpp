@@ -4,6 +4,7 @@
 #include "core/surface.h"
 
 #include <SDL.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +42,10 @@ decltype(SDL_PeepEvents) __real_SDL_PeepEvents;
 decltype(SDL_SetVideoMode) __real_SDL_SetVideoMode;
 decltype(SDL_ShowCursor) __real_SDL_ShowCursor;
 decltype(SDL_UpdateRect) __real_SDL_UpdateRect;
+decltype(png_set_strip_16) __real_png_set_strip_16;
+decltype(png_set_strip_alpha) __real_png_set_strip_alpha;
+decltype(png_set_packing) __real_png_set_packing;
+decltype(png_set_expand_gray_1_2_4_to_8) __real_png_set_expand_gray_1_2_4_to_8;
 
 std::time_t __wrap_time(std::time_t* result)
 {
@@ -123,6 +128,35 @@ void __wrap_SDL_UpdateRect(SDL_Surface* surface, Sint32 x, Sint32 y, Uint32 widt
     ++Machine->update_count;
     for (int row = area.y; row <= area.bottom(); ++row)
         std::copy_n(&pixels.at(area.x, row), area.width, &Machine->display.at(area.x, row));
+}
+
+static void Note_png_transformation(const char* name)
+{
+    if (Machine) Machine->png_transformations.emplace_back(name);
+}
+
+void __wrap_png_set_strip_16(png_structrp png)
+{
+    Note_png_transformation("strip 16");
+    __real_png_set_strip_16(png);
+}
+
+void __wrap_png_set_strip_alpha(png_structrp png)
+{
+    Note_png_transformation("strip alpha");
+    __real_png_set_strip_alpha(png);
+}
+
+void __wrap_png_set_packing(png_structrp png)
+{
+    Note_png_transformation("packing");
+    __real_png_set_packing(png);
+}
+
+void __wrap_png_set_expand_gray_1_2_4_to_8(png_structrp png)
+{
+    Note_png_transformation("expand grey");
+    __real_png_set_expand_gray_1_2_4_to_8(png);
 }
 }
 

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 /// The machine as the program meets them in a test. The linker routes the program's calls of the
 /// functions that tests/CMakeLists.txt names through here, so the program needs no seam of its own.
@@ -18,7 +19,8 @@ struct Simulated_machine {
     std::size_t largest_allocation = SIZE_MAX;                        ///< In bytes; `new` fails beyond it.
     std::function<bool()> refuses_allocation = [] { return false; };  ///< Asked at every other `new`.
     std::function<bool(Size)> refuses_mode = [](Size) { return false; };
-    std::string menu_directory = "/nowhere";  ///< Stands in for the directory of the handheld's menu program.
+    std::string menu_directory = "/nowhere";       ///< Stands in for the directory of the handheld's menu program.
+    std::vector<std::string> png_transformations;  ///< What libpng was asked to do to the rows that it reads.
 
     std::function<void()> before_poll = [] {};
     std::function<void()> after_sleep = [] {};

@@ -100,13 +100,16 @@ void Take_palette(Load_save_context& context, png_structp png, png_infop info)
     }
 }
 
-/// Has the library give one byte for each sample, and no alpha.
+/// Has the library give one byte for each sample, and no alpha. It is asked for no more than the picture needs,
+/// since any transformation at all also has it check every palette index of every row against a short palette.
 void Ask_for_plain_samples(png_structp png, png_infop info)
 {
-    png_set_strip_16(png);
-    png_set_strip_alpha(png);
-    png_set_packing(png);
-    if (png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
+    const int type = png_get_color_type(png, info);
+    const int depth = png_get_bit_depth(png, info);
+    if (depth == 16) png_set_strip_16(png);
+    if (type & PNG_COLOR_MASK_ALPHA) png_set_strip_alpha(png);
+    if (depth < 8 && type == PNG_COLOR_TYPE_GRAY) png_set_expand_gray_1_2_4_to_8(png);
+    if (depth < 8 && type == PNG_COLOR_TYPE_PALETTE) png_set_packing(png);
     png_read_update_info(png, info);
 }
 

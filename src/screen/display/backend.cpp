@@ -4,7 +4,9 @@
 #include "screen/display/screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -59,6 +61,42 @@ void Install_pixel_operations(std::integer_sequence<int, Scalers...>)
 /// faster; `Any_run` takes it from the argument.
 constexpr int Any_run = 0;
 
+/// A colour times this is a word of four display pixels of that colour.
+constexpr std::uint32_t Four_times = 0x01010101;
+
+bool Is_word_aligned(const Color* address)
+{
+    return reinterpret_cast<std::uintptr_t>(address) % alignof(std::uint32_t) == 0;
+}
+
+/// Whether a run of that many display pixels is a row of whole words.
+constexpr bool Is_whole_words(int run)
+{
+    return run != Any_run && run % static_cast<int>(sizeof(std::uint32_t)) == 0;
+}
+
+/// Paints each source pixel as a run of display pixels with stores of a word. `out` lies on a word boundary, so that
+/// even a processor without unaligned stores makes each store one instruction.
+template <int Run>
+void Paint_runs_of_words(std::span<const Color> source, Color* out)
+{
+    out = std::assume_aligned<alignof(std::uint32_t)>(out);
+    const auto paint = [&](std::size_t index) {
+        const std::uint32_t word = source[index] * Four_times;
+        for (std::size_t byte = 0; byte < Run; byte += sizeof word) {
+            std::memcpy(out + index * Run + byte, &word, sizeof word);
+        }
+    };
+
+    // The compiler makes vector code of a loop of a fixed count, where the processor has vector registers.
+    constexpr std::size_t chunk = 16;
+    std::size_t i = 0;
+    for (; i + chunk <= source.size(); i += chunk) {
+        for (std::size_t k = 0; k < chunk; ++k) paint(i + k);
+    }
+    for (; i < source.size(); ++i) paint(i);
+}
+
 template <int Fixed_run>
 void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_style style)
 {
@@ -74,6 +112,8 @@ void Paint_runs(std::span<const Color> source, Color* out, int any_run, Bitmap_s
         }
     } else if (run == 1) {
         std::memcpy(out, source.data(), source.size());
+    } else if (Is_whole_words(Fixed_run) && Is_word_aligned(out)) {
+        Paint_runs_of_words<Fixed_run>(source, out);
     } else if (Fixed_run == 3 && !source.empty()) {
         // One store of four bytes beats two smaller ones, and the next pixel covers the byte too many.
         const std::size_t last = source.size() - 1;
@@ -123,6 +163,21 @@ private:
     Bitmap_style style_;
     decltype(Run_painters)::value_type paint_whole_;
 };
+
+/// Copies a row of the display. The few bytes of a narrow one, such as a row of the separator, are copied inline,
+/// since a call of `memcpy` would cost more than they do.
+void Copy_bytes(Color* to, const Color* from, std::size_t count)
+{
+    constexpr std::size_t narrow = 8;
+    if (count > narrow) {
+        std::memcpy(to, from, count);
+        return;
+    }
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < narrow; ++i) {
+        if (i < count) to[i] = from[i];
+    }
+}
 
 }  // namespace
 
@@ -180,7 +235,7 @@ Rect Display_bitmap(Const_block_view bitmap, Point corner, Size cell, Rect clip,
         const int end = std::min(out.height, y + screen_rows * Pixel_size.height);
         Color* const first = &out.at(0, y);
         painter.paint(bitmap.row(source_y), first);
-        while (++y < end) std::memcpy(&out.at(0, y), first, out.width);
+        while (++y < end) Copy_bytes(&out.at(0, y), first, out.width);
 
         rows_left_in_cell -= screen_rows;
         if (rows_left_in_cell == 0) {
