@@ -10,11 +10,13 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -325,6 +327,55 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
                 return 0;
             });
             EXPECT_EQ(next_start, 0);
+        }
+    }
+}
+
+TEST(Recovery, A_second_signal_at_any_call_of_the_dump_waits_until_it_is_whole)
+{
+    const auto draw = [](Test_user& user) {
+        user.click({1, 1}).click(Menu_button_id::Page).click({9, 9}).click(Menu_button_id::Page);
+    };
+    const auto terminate = [] { std::raise(SIGTERM); };
+    const auto dumped_points = [](const std::string& path) {
+        std::vector<Point> points;
+        const Loaded_file file = Load_file(path);
+        if (file.error != File_error::None) return points;
+        for (int y = 0; y < file.image().height; ++y) {
+            for (int x = 0; x < file.image().width; ++x) {
+                if (file.image().pixels[y * file.image().width + x] != 0) points.push_back({x, y});
+            }
+        }
+        return points;
+    };
+
+    const Scratch_directory clean_run;
+    const int calls = Run_program(clean_run, [&](Test_user& user) {
+        draw(user);
+        return Count_disk_calls(terminate);
+    });
+    ASSERT_THAT(calls, testing::AllOf(testing::Gt(0), testing::Lt(255)));
+
+    // A second interrupt reaches the handler that was there before; an abort ends the program.
+    struct Case {
+        int signal;
+        int end;
+    };
+    for (const Case second : {Case{SIGINT, 0}, Case{SIGABRT, -SIGABRT}}) {
+        for (int call = 1; call <= calls; ++call) {
+            SCOPED_TRACE(Format("%s at call %d of %d", strsignal(second.signal), call, calls));
+            const Scratch_directory directory;
+            const int end = Run_program(directory, [&](Test_user& user) {
+                const rlimit no_core_file{};
+                setrlimit(RLIMIT_CORE, &no_core_file);
+                draw(user);
+                const Disk_faults faults({.kill_at = call, .kill_signal = second.signal});
+                terminate();
+                return 0;
+            });
+            EXPECT_EQ(end, second.end);
+            EXPECT_THAT(dumped_points(directory / "a999999.bkp"), ElementsAre(Point{1, 1}));
+            EXPECT_THAT(dumped_points(directory / "b999999.bkp"), ElementsAre(Point{9, 9}));
         }
     }
 }
