@@ -31,7 +31,9 @@ void Install_signal_handlers()
     action.sa_handler = Sig_handler;
     // The program may go on, so a save that the signal falls into must not fail for it.
     action.sa_flags = SA_RESTART;
+    // A second signal waits until the dump is whole, and then meets the disposition that was put back.
     sigemptyset(&action.sa_mask);
+    for (const Caught_signal& caught : Caught_signals) sigaddset(&action.sa_mask, caught.number);
     for (Caught_signal& caught : Caught_signals) sigaction(caught.number, &action, &caught.previous);
     // A file that outgrows the size limit must fail to be written, as on a full disk, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -61,6 +61,25 @@ TEST(File_replacement, Follows_a_link_keeps_the_mode_and_makes_the_backup)
     EXPECT_THAT(scratch.names(), ElementsAre("backup", "link", "real"));
 }
 
+TEST(File_replacement, A_backup_that_is_a_second_name_of_the_file_or_a_link_to_it_ends_as_the_old_file_alone)
+{
+    // As a save leaves them when its last step fails, and as a user may make them.
+    for (const auto make : {link, symlink}) {
+        const Scratch_directory scratch;
+        Write_text(scratch / "file", "old");
+        ASSERT_EQ(make((scratch / "file").c_str(), (scratch / "backup").c_str()), 0);
+
+        ASSERT_TRUE(Replace(scratch / "file", "new", scratch / "backup"));
+
+        struct stat status {};
+        lstat((scratch / "backup").c_str(), &status);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(Read_text(scratch / "file"), "new");
+        EXPECT_EQ(Read_text(scratch / "backup"), "old");
+        EXPECT_THAT(scratch.names(), ElementsAre("backup", "file"));
+    }
+}
+
 TEST(File_replacement, A_full_disk_leaves_the_old_file_and_nothing_else)
 {
     const Scratch_directory scratch;

@@ -1,3 +1,4 @@
+#include "core/io/paths.h"
 #include "core/picture/compositing.h"
 #include "core/settings/config.h"
 #include "core/text.h"
@@ -9,11 +10,13 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -320,6 +323,138 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
                 EXPECT_EQ(user.painted_points(), main_work);
                 EXPECT_EQ(user.click(Menu_button_id::Page).painted_points(), spare_work);
                 // Nor is anything left half written.
+                EXPECT_THAT(user.directory().names(), testing::Each(testing::Not(testing::StartsWith("."))));
+                return 0;
+            });
+            EXPECT_EQ(next_start, 0);
+        }
+    }
+}
+
+TEST(Recovery, A_second_signal_at_any_call_of_the_dump_waits_until_it_is_whole)
+{
+    const auto draw = [](Test_user& user) {
+        user.click({1, 1}).click(Menu_button_id::Page).click({9, 9}).click(Menu_button_id::Page);
+    };
+    const auto terminate = [] { std::raise(SIGTERM); };
+    const auto dumped_points = [](const std::string& path) {
+        std::vector<Point> points;
+        const Loaded_file file = Load_file(path);
+        if (file.error != File_error::None) return points;
+        for (int y = 0; y < file.image().height; ++y) {
+            for (int x = 0; x < file.image().width; ++x) {
+                if (file.image().pixels[y * file.image().width + x] != 0) points.push_back({x, y});
+            }
+        }
+        return points;
+    };
+
+    const Scratch_directory clean_run;
+    const int calls = Run_program(clean_run, [&](Test_user& user) {
+        draw(user);
+        return Count_disk_calls(terminate);
+    });
+    ASSERT_THAT(calls, testing::AllOf(testing::Gt(0), testing::Lt(255)));
+
+    // A second interrupt reaches the handler that was there before; an abort ends the program.
+    struct Case {
+        int signal;
+        int end;
+    };
+    for (const Case second : {Case{SIGINT, 0}, Case{SIGABRT, -SIGABRT}}) {
+        for (int call = 1; call <= calls; ++call) {
+            SCOPED_TRACE(Format("%s at call %d of %d", strsignal(second.signal), call, calls));
+            const Scratch_directory directory;
+            const int end = Run_program(directory, [&](Test_user& user) {
+                const rlimit no_core_file{};
+                setrlimit(RLIMIT_CORE, &no_core_file);
+                draw(user);
+                const Disk_faults faults({.kill_at = call, .kill_signal = second.signal});
+                terminate();
+                return 0;
+            });
+            EXPECT_EQ(end, second.end);
+            EXPECT_THAT(dumped_points(directory / "a999999.bkp"), ElementsAre(Point{1, 1}));
+            EXPECT_THAT(dumped_points(directory / "b999999.bkp"), ElementsAre(Point{9, 9}));
+        }
+    }
+}
+
+TEST(Recovery, Brings_back_the_newest_whole_work_after_a_backup_that_fails_or_is_killed_at_any_call)
+{
+    // Eight backups of a crashed run, each a point more than the one before. The ninth, the one faulted, is a point
+    // more again and makes the oldest go.
+    constexpr int kept = 8;
+    const auto work_up_to = [](int last) {
+        std::vector<Point> points;
+        for (int x = 0; x <= last; ++x) points.push_back({x, 0});
+        return points;
+    };
+    const auto leave_backups = [&](const Scratch_directory& directory) {
+        Image_buffer image(Size{64, 64}, 0);
+        for (int x = 0; x < kept; ++x) {
+            image.pixels[x] = 1;
+            Load_save_context context =
+                Context_for_saving(directory / Format("a%6.6d.bkp", x), File_format::Gif, image);
+            ASSERT_EQ(Save_image(context), File_error::None);
+        }
+    };
+    const auto draw = [](Test_user& user) { user.click_label("OK").click({kept, 0}); };
+    const auto back_up = [](Test_user& user) { Edit(user, 31); };
+    const auto backups_in = [](const Scratch_directory& directory) {
+        std::vector<std::string> names;
+        for (const std::string& name : directory.names()) {
+            if (name.starts_with('a') && name.ends_with(".bkp")) names.push_back(name);
+        }
+        return names;
+    };
+    const std::vector<std::string> older{"a000001.bkp", "a000002.bkp", "a000003.bkp", "a000004.bkp",
+                                         "a000005.bkp", "a000006.bkp", "a000007.bkp"};
+
+    const Scratch_directory clean_run;
+    leave_backups(clean_run);
+    const int calls = Run_program(clean_run, [&](Test_user& user) {
+        draw(user);
+        return Count_disk_calls([&] { back_up(user); });
+    });
+    ASSERT_THAT(calls, testing::AllOf(testing::Gt(0), testing::Lt(255)));
+    ASSERT_EQ(backups_in(clean_run).back(), "a000008.bkp");
+
+    for (int call = 1; call <= calls; ++call) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(Format("%s at call %d of %d", killed ? "Killed" : "Failed", call, calls));
+            const Scratch_directory directory;
+            leave_backups(directory);
+            const int end = Run_program(directory, [&](Test_user& user) {
+                draw(user);
+                user.flashed();
+                {
+                    const Disk_faults faults(killed ? Disk_fault_plan{.kill_at = call}
+                                                    : Disk_fault_plan{.fail_at = call});
+                    back_up(user);
+                }
+                const bool saved = Path_exists(user.directory() / "a000008.bkp");
+                EXPECT_EQ(Main_safety_number, saved ? kept + 1 : kept);
+                if (!saved) {
+                    EXPECT_TRUE(user.flashed()) << "the failure is shown";
+                    EXPECT_THAT(List_safety_backups('a'), Contains("a000000.bkp"));
+                }
+                return 0;  // Ends as a crash that left no dump.
+            });
+            ASSERT_EQ(end, killed ? -SIGKILL : 0);
+
+            const std::vector<std::string> backups = backups_in(directory);
+            EXPECT_THAT(backups, testing::IsSupersetOf(older));
+            for (const std::string& name : backups) {
+                EXPECT_EQ(Load_file(directory / name).error, File_error::None) << name << " is whole";
+            }
+            const int newest = backups.back() == "a000008.bkp" ? kept : kept - 1;
+            const int next_start = Run_program(directory, [&](Test_user& user) {
+                EXPECT_EQ(user.window_title(), "Images recovered");
+                EXPECT_FALSE(user.sees("damaged"));
+                user.click_label("OK");
+                EXPECT_EQ(user.painted_points(), work_up_to(newest));
+                EXPECT_EQ(Main_backups.page_count(), std::ssize(backups) + 1);
                 EXPECT_THAT(user.directory().names(), testing::Each(testing::Not(testing::StartsWith("."))));
                 return 0;
             });

@@ -30,7 +30,8 @@ bool Fails(const char* name, const std::string& detail)
     Run& run = *Current_run;
     const int number = ++run.count;
     run.calls.push_back(std::string(name) + ' ' + detail);
-    if (number == run.plan.kill_at) kill(getpid(), SIGKILL);
+    // To the calling thread, as the program has no other: the test's own threads must not take a signal for it.
+    if (number == run.plan.kill_at) raise(run.plan.kill_signal);
 
     const bool unsupported = run.plan.unsupported.contains(name);
     if (number != run.plan.fail_at && !unsupported) return false;
@@ -206,6 +207,6 @@ Child_end Run_in_child(const Disk_fault_plan& plan, const std::function<void()>&
 
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child) return Child_end::Failed;
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return Child_end::Killed;
+    if (WIFSIGNALED(status) && WTERMSIG(status) == plan.kill_signal) return Child_end::Killed;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Child_end::Finished : Child_end::Failed;
 }

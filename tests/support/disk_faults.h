@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <csignal>
 #include <functional>
 #include <set>
 #include <string>
@@ -33,6 +34,8 @@ struct Disk_fault_plan {
     /// The call before which the process gets SIGKILL, so that what it left is what a crash leaves; 0 for none.
     /// Only for a child process (`Run_in_child`).
     int kill_at = 0;
+    /// What `kill_at` sends, when not SIGKILL: a signal that the program catches, or that waits while it is blocked.
+    int kill_signal = SIGKILL;
     /// Calls that always fail with `unsupported_error`, as on a file system that lacks them: {"link"} on FAT.
     std::set<std::string> unsupported;
     int unsupported_error = EPERM;
@@ -62,7 +65,7 @@ int Count_disk_calls(const std::function<void()>& work);
 
 enum class Child_end { Killed, Finished, Failed };
 
-/// Runs `work` in a child process under the plan and waits for it: `Killed` when the plan's kill came, `Finished`
+/// Runs `work` in a child process under the plan and waits for it: `Killed` when the plan's kill ended it, `Finished`
 /// when the work ended first, `Failed` when the child ended in another way (a failed assertion in it among them).
 /// The child has only the calling thread, and never returns into the test.
 Child_end Run_in_child(const Disk_fault_plan& plan, const std::function<void()>& work);

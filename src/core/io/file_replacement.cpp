@@ -87,10 +87,22 @@ std::optional<std::string> Link_beside(const std::string& file, const std::strin
     return std::nullopt;
 }
 
+/// Whether `name` is a second name of `file` itself, not a link that leads to it.
+bool Is_second_name_of(const std::string& name, const std::string& file)
+{
+    struct stat named {};
+    struct stat status {};
+    return lstat(name.c_str(), &named) == 0 && stat(file.c_str(), &status) == 0 && named.st_dev == status.st_dev &&
+           named.st_ino == status.st_ino;
+}
+
 /// Gives `to` the contents of `file` in one step, as a second name of it or else as a copy; `to` stays as it was
 /// until then.
 bool Copy_into_place(const std::string& file, const std::string& to)
 {
+    // Left so by a save whose last step failed. A rename between two names of one file does nothing, so the new
+    // name would stay behind.
+    if (Is_second_name_of(to, file)) return true;
     if (const std::optional<std::string> linked = Link_beside(file, to)) {
         if (std::rename(linked->c_str(), to.c_str()) == 0) return true;
         std::remove(linked->c_str());
