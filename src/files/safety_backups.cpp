@@ -138,15 +138,6 @@ bool Write_fully(int handle, std::span<const std::byte> bytes)
     return true;
 }
 
-/// Makes a rename outlast a flat battery.
-void Sync_directory(const char* directory)
-{
-    const int handle = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    fsync(handle);
-    close(handle);
-}
-
 /// Only calls that are safe in a signal handler. Half a dump would pose as the newest work, so it is written beside
 /// its place and renamed into it once it is on the disk: a kill at any point leaves a whole one, or none.
 void Dump_emergency_image(Page_history& history, char prefix, const Image_buffer& image, const Palette& palette)

@@ -59,15 +59,6 @@ bool Sync_and_close(File stream)
     return std::fclose(stream.release()) == 0 && synced;
 }
 
-/// Makes a rename outlast a flat battery. Not every file system can, and the file is whole either way.
-void Sync_directory(const std::string& directory)
-{
-    const int handle = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return;
-    fsync(handle);
-    close(handle);
-}
-
 /// A second name for `file`, beside `to` and named as its temporary file; none when it cannot be made, as on a
 /// memory card, whose file system has no links.
 std::optional<std::string> Link_beside(const std::string& file, const std::string& to)
@@ -152,7 +143,7 @@ bool File_replacement::commit(const std::string& backup_path)
     if (backed_up && !Copy_into_place(target_, backup_path)) return false;
     if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
     temporary_.clear();
-    Sync_directory(directory);
+    Sync_directory(directory.empty() ? "." : directory.c_str());
     return true;
 }
 
@@ -173,4 +164,12 @@ bool Is_replacement_temporary(std::string_view name)
     const std::string_view unique = name.substr(name.size() - Unique_part.size());
     return name.substr(name.size() - suffix, Temporary_mark.size()) == Temporary_mark &&
            std::ranges::all_of(unique, [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+void Sync_directory(const char* directory)
+{
+    const int handle = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return;
+    fsync(handle);
+    close(handle);
 }

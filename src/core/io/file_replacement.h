@@ -39,3 +39,7 @@ std::string Replacement_temporary_template(const std::string& target);
 
 /// Whether a directory entry is such a temporary file, as a killed run may leave.
 bool Is_replacement_temporary(std::string_view name);
+
+/// Makes a rename in `directory` outlast a flat battery. Not every file system can, and the file is whole either way.
+/// Safe in a signal handler.
+void Sync_directory(const char* directory);
