@@ -101,6 +101,25 @@ std::string Extension_of(std::string_view path)
     return dot == name.npos ? "" : std::string(name.substr(dot + 1));
 }
 
+/// Whether the library's PCX reader would copy lines longer than those that it decodes, out of whatever memory
+/// follows. It reads the corners as signed, and so takes files whose first column we find past their last.
+bool Overruns_its_lines(File_reader& file)
+{
+    constexpr int bits_offset = 3;
+    constexpr int line_length_offset = 66;
+    try {
+        file.seek(bits_offset);
+        const int bits = file.byte();
+        const int first = static_cast<std::int16_t>(file.word_le());
+        file.skip(2);
+        const int last = static_cast<std::int16_t>(file.word_le());
+        file.seek(line_length_offset);
+        return file.word_le() * 8 < (last - first + 1) * bits;
+    } catch (const Format_error&) {
+        return true;  // Nor would the library find a picture in so short a file.
+    }
+}
+
 /// The library takes an XPM on trust, and crashes on one that ends early or uses a colour that it does not define.
 void Check_xpm(std::string_view text)
 {
@@ -185,9 +204,7 @@ void Load_with_image_library(Load_save_context& context, File_reader& file)
     }
 
     Library_source source(file);
-    // We read every PCX file that can be read. For one whose header we refuse, the library's reader copies lines
-    // longer than those that it has decoded, out of whatever memory follows.
-    if (IMG_isPCX(source.get())) throw No_picture_found{};
+    if (IMG_isPCX(source.get()) && Overruns_its_lines(file)) throw No_picture_found{};
 
     std::string type = Extension_of(context.file_name);
     const Surface image(IMG_LoadTyped_RW(source.get(), 0, type.data()));

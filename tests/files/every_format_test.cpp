@@ -209,6 +209,9 @@ constexpr Foreign_file Foreign_files[] = {
     // What SDL_image reads counts as GIF in the context. The rows of its surface are padded.
     {"cp in.ppm out", Gif, 256, Colors::Truecolor},
     {"convert in.ppm -type TrueColor tiff:out", Gif, 256, Colors::Truecolor},
+    // A first column left of 0 and a last one right of it, which only the library reads.
+    {"ppmtopcx -xpos=-2 -ypos=-3 in.ppm >out", Gif, 256},
+    {"ppmtopcx -24bit -xpos=-2 in.ppm >out", Gif, 256, Colors::Truecolor},
 };
 
 TEST(Other_programs, Write_files_that_load_with_the_right_colors)
@@ -312,7 +315,7 @@ TEST(Image_library, Keeps_the_top_of_components_of_more_than_8_bits)
     EXPECT_EQ(Load_bytes({bitmap.begin(), bitmap.end()}).image(), Image_of({{0xE0, 0x10, 0x03}}));
 }
 
-TEST(Image_library, Is_not_shown_a_pcx_that_we_refuse)
+TEST(Image_library, Is_not_shown_a_pcx_whose_lines_it_would_overrun)
 {
     // Its first column lies past its last, as we read the header; the library, which reads them as signed,
     // takes it for a picture of 11 pixels in lines of 2.
