@@ -1,6 +1,6 @@
 #include "files/image_library.h"
 
-#include "core/surface.h"
+#include "core/io/binary_file.h"
 #include "core/text.h"
 
 #include <SDL_image.h>
@@ -143,6 +143,25 @@ void Check_xpm(std::string_view text)
     Require(text.find("};") != text.npos);
 }
 
+/// What the library makes of a file whose reader stands at its start, or null for a file that it must not be shown.
+/// The name only tells the library what to expect.
+Surface Guarded_library_surface(File_reader& file, std::string_view name)
+{
+    if (file.size() >= std::ssize(Xpm_signature) && file.matches(Xpm_signature)) {
+        try {
+            Check_xpm(file.text(static_cast<std::size_t>(file.remaining())));
+        } catch (const Format_error&) {
+            return nullptr;  // Which is what the library would make of it, if it survived.
+        }
+    }
+
+    Library_source source(file);
+    if (IMG_isPCX(source.get()) && Overruns_its_lines(file)) return nullptr;
+
+    std::string type = Extension_of(name);
+    return Surface(IMG_LoadTyped_RW(source.get(), 0, type.data()));
+}
+
 void Load_indexed_surface(Load_save_context& context, const SDL_Surface& image)
 {
     Announce_picture_size(context, {image.w, image.h});
@@ -195,24 +214,24 @@ bool Belongs_to_image_library(const std::string& path)
 
 void Load_with_image_library(Load_save_context& context, File_reader& file)
 {
-    if (file.size() >= std::ssize(Xpm_signature) && file.matches(Xpm_signature)) {
-        try {
-            Check_xpm(file.text(static_cast<std::size_t>(file.remaining())));
-        } catch (const Format_error&) {
-            throw No_picture_found{};  // Which is what the library would make of it, if it survived.
-        }
-    }
-
-    Library_source source(file);
-    if (IMG_isPCX(source.get()) && Overruns_its_lines(file)) throw No_picture_found{};
-
-    std::string type = Extension_of(context.file_name);
-    const Surface image(IMG_LoadTyped_RW(source.get(), 0, type.data()));
+    const Surface image = Guarded_library_surface(file, context.file_name);
     if (!image) throw No_picture_found{};
     Require(Has_readable_pixels(*image));
     if (image->format->BytesPerPixel == 1) {
         Load_indexed_surface(context, *image);
     } else {
         Load_truecolor_surface(context, *image);
+    }
+}
+
+Surface Load_image_library_surface(const std::string& path)
+{
+    const File stream = Open_regular_file_for_reading(path);
+    if (!stream) return nullptr;
+    File_reader file(stream.get());
+    try {
+        return Guarded_library_surface(file, path);
+    } catch (const Format_error&) {
+        return nullptr;  // A file that cannot be read holds no picture.
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/surface.h"
 #include "files/format.h"
 
 #include <string>
@@ -16,3 +17,7 @@ struct No_picture_found {};
 /// Throws as the loader of a format does, also for a picture whose pixels the library hands back in a form that we
 /// cannot read. Reads through `file`; the name of the context only tells the library what to expect.
 void Load_with_image_library(Load_save_context& context, File_reader& file);
+
+/// The library's own surface of a file, as it gives it: null when it finds no picture there, and when the file would
+/// lead it astray, as `Load_with_image_library` refuses it. Reads through a `File_reader`.
+Surface Load_image_library_surface(const std::string& path);

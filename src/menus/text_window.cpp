@@ -10,6 +10,7 @@
 #include "draw/text/font_list.h"
 #include "draw/text/rendering.h"
 #include "draw/tools/brush_tools.h"
+#include "files/image_library.h"
 #include "menus/dialog.h"
 #include "screen/cursor.h"
 #include "screen/display/backend.h"
@@ -193,8 +194,8 @@ void Text_window::add_font_list(Window_hotspot& lines, Window_scroller& scroller
 void Text_window::render()
 {
     rendered_.reset();  // Makes room for the next one.
-    rendered_ =
-        Render_text_to_bitmap(Chosen_text.empty() ? "AaBbCcDdEeFf012345" : Chosen_text, Chosen_font, Chosen_style);
+    rendered_ = Render_text_to_bitmap(Chosen_text.empty() ? "AaBbCcDdEeFf012345" : Chosen_text, Chosen_font,
+                                      Chosen_style, Load_image_library_surface);
     Window_fill_rectangle(Preview_area, Preview_background(rendered_ ? rendered_->palette : Palette{}));
     if (rendered_) Show_text_sample(*rendered_);
 }

@@ -3,6 +3,7 @@
 #include "draw/text/bitmap_font.h"
 #include "draw/text/font_list.h"
 #include "draw/text/rendering.h"
+#include "files/image_library.h"
 #include "support/images.h"
 #include "support/printers.h"
 #include "support/simulated_machine.h"
@@ -48,6 +49,12 @@ protected:
         return font;
     }
 
+    /// As the text window renders.
+    static std::optional<Rendered_text> Render(const std::string& text, int font, const Text_style& style = {})
+    {
+        return Render_text_to_bitmap(text, font, style, Load_image_library_surface);
+    }
+
     Test_user user;
 };
 
@@ -62,10 +69,10 @@ TEST_F(Text_rendering, Bitmap_fonts_are_listed_first_and_each_file_once)
                                     "Tiny               ", "Zzzzzzzzzzzzzzzzz  ", "Aa               TT",
                                     "Aa               TT", "DejaVuSans       TT", "                   "));
 
-    EXPECT_FALSE(Render_text_to_bitmap("a", Font_named("Aa"), {}));
-    EXPECT_FALSE(Render_text_to_bitmap("a", Nb_fonts, {}));
-    EXPECT_FALSE(Render_text_to_bitmap("", Font_named("Book"), {}));
-    user.run([] { Render_text_to_bitmap("a", Font_named("Zz"), {}); });
+    EXPECT_FALSE(Render("a", Font_named("Aa")));
+    EXPECT_FALSE(Render("a", Nb_fonts));
+    EXPECT_FALSE(Render("", Font_named("Book")));
+    user.run([] { Render("a", Font_named("Zz")); });
     EXPECT_TRUE(user.sees("Error loading font."));
 }
 
@@ -77,7 +84,7 @@ TEST_F(Text_rendering, A_true_colour_font_keeps_its_colours_on_a_transparent_bac
     Add_font(path);
     Back_color = 0;
 
-    const auto text = Render_text_to_bitmap("!\n", Font_named("Plain"), {});
+    const auto text = Render("!\n", Font_named("Plain"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->pixels, Image_of({{0xE0, 0x1C}, {0, 0}}));
     EXPECT_EQ(text->palette[0xE0], (Rgb{224, 0, 0}));
@@ -94,11 +101,11 @@ TEST_F(Text_rendering, A_bitmap_text_too_large_for_memory_gives_nothing_but_a_tr
     std::optional<Rendered_text> text;
     {
         const Scoped_value shortage(Machine->largest_allocation, std::size_t{1000});
-        text = Render_text_to_bitmap(std::string(600, '!'), Font_named("Small"), {});
+        text = Render(std::string(600, '!'), Font_named("Small"));
     }
     EXPECT_FALSE(text);
     EXPECT_THAT(testing::internal::GetCapturedStdout(), HasSubstr(" Render_text_bitmap | Rendering failed : 2###"));
-    EXPECT_TRUE(Render_text_to_bitmap(std::string(600, '!'), Font_named("Small"), {}));
+    EXPECT_TRUE(Render(std::string(600, '!'), Font_named("Small")));
 }
 
 TEST_F(Text_rendering, A_font_file_whose_pixels_cannot_be_read_is_reported)
@@ -110,7 +117,7 @@ TEST_F(Text_rendering, A_font_file_whose_pixels_cannot_be_read_is_reported)
     Add_font(path);
 
     std::optional<Rendered_text> text;
-    user.run([&] { text = Render_text_to_bitmap("!", Font_named("Wrapped"), {}); });
+    user.run([&] { text = Render("!", Font_named("Wrapped")); });
     EXPECT_FALSE(text);
     EXPECT_TRUE(user.sees("Error loading font."));
 }
@@ -127,16 +134,14 @@ TEST_F(Text_rendering, The_transparent_colour_of_a_font_file_shows_the_backgroun
     Add_font(path);
     Back_color = 7;
 
-    const auto text = Render_text_to_bitmap("!", Font_named("Keyed"), {});
+    const auto text = Render("!", Font_named("Keyed"));
     ASSERT_TRUE(text);
     EXPECT_EQ(text->pixels, Image_of({{1, 7}}));
 }
 
 TEST_F(Text_rendering, TrueType_text_is_solid_in_the_fore_colour_or_a_ramp_of_greys)
 {
-    const auto render = [](Text_style style) {
-        return Render_text_to_bitmap("O\xE9", Font_named("Deja"), style).value();
-    };
+    const auto render = [](Text_style style) { return Render("O\xE9", Font_named("Deja"), style).value(); };
     const auto colors = [](const Rendered_text& text) {
         return std::set<Color>(text.pixels.pixels.begin(), text.pixels.pixels.end());
     };

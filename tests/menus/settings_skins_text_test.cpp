@@ -8,6 +8,7 @@
 #include "draw/effects.h"
 #include "draw/text/font_list.h"
 #include "draw/text/rendering.h"
+#include "files/image_library.h"
 #include "files/load_save.h"
 #include "screen/display/screen.h"
 #include "screen/menu/buttons.h"
@@ -225,7 +226,7 @@ enum Text_control { Text_field = 1, Size_field = 7, Smaller, Larger };
 
 Size Size_of_text(const std::string& text, int font, const Text_style& style = {})
 {
-    return Render_text_to_bitmap(text, font, style).value().pixels.size();
+    return Render_text_to_bitmap(text, font, style, Load_image_library_surface).value().pixels.size();
 }
 
 TEST(Text_window, A_bitmap_font_makes_a_colour_brush_even_under_the_replace_tool)
@@ -258,6 +259,50 @@ TEST(Text_window, TrueType_text_is_blended_when_antialiased_and_else_of_one_colo
     EXPECT_EQ(Paintbrush_shape, Paintbrush_kind::Color_brush);
     EXPECT_EQ(Effect_function, Effect_alpha_colorize);
     EXPECT_FALSE(Smear_mode);
+}
+
+/// A PCX whose lines of 2 bytes are shorter than its width of 4 pixels, with its palette.
+std::string Pcx_of_short_lines()
+{
+    Bytes bytes{10, 5, 1, 8, 0, 0, 0, 0, 3, 0, 2, 0};
+    bytes.resize(65);
+    bytes.insert(bytes.end(), {1, 2, 0});
+    bytes.resize(128);
+    bytes.insert(bytes.end(), {1, 2, 3, 4, 5, 6, 12});
+    bytes.resize(bytes.size() + 768, 0x80);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(Text_window, A_font_file_that_would_lead_the_image_library_astray_gets_a_warning)
+{
+    const std::string xpm_start = "/* XPM */\nstatic char* f[] = {\n\"2 2 2 1\",\n\"a c #000000\",\n\"b c #FF0000\",\n";
+    const struct {
+        std::string name;
+        const char* extension;
+        std::string contents;
+    } cases[] = {
+        {"Cut_short", ".xpm", xpm_start + "\"ab\",\n\"b"},
+        {"Odd_colour", ".xpm", xpm_start + "\"ab\",\n\"bz\"\n};\n"},
+        {"Narrow", ".pcx", Pcx_of_short_lines()},
+    };
+    Test_user user;
+    for (const auto& font : cases) {
+        Write_text(user.directory() / (font.name + font.extension), font.contents);
+        Add_font(user.directory() / (font.name + font.extension));
+    }
+
+    user.click(Menu_button_id::Text);
+    for (const auto& font : cases) {
+        SCOPED_TRACE(font.name);
+        user.click_label(font.name);
+        EXPECT_EQ(user.window_title(), "Warning");
+        EXPECT_TRUE(user.sees("Error loading font."));
+        user.press('o');
+        EXPECT_EQ(user.window_title(), "Text");
+    }
+    user.click_label("Bold").press(SDLK_RETURN);
+    EXPECT_EQ(Brush.size(), Size_of_text("AaBbCcDdEeFf012345", 0));
+    EXPECT_TRUE(user.screen_equals_redraw());
 }
 
 TEST(Text_window, The_size_keeps_to_its_limits)

@@ -9,7 +9,6 @@
 #include "draw/text/font_list.h"
 #include "screen/window/message_boxes.h"
 
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -49,9 +48,10 @@ void Make_transparent(Rendered_text& text, Color background)
     Remap_block_through_table(exchange, text.pixels.view(), text.pixels.view());
 }
 
-std::optional<Rendered_text> Render_text_bitmap(const std::string& text, const std::string& path)
+std::optional<Rendered_text> Render_text_bitmap(const std::string& text, const std::string& path,
+                                                Font_image_loader* load_image)
 {
-    const Surface file(IMG_Load(path.c_str()));
+    const Surface file = load_image(path);
     if (!file || !Is_valid_image_size({file->w, file->h}) || !Has_readable_pixels(*file)) {
         Show_text_message("Warning", "Error loading font.\nThe file may be corrupt.");
         return {};
@@ -112,14 +112,16 @@ std::optional<Rendered_text> Render_text_with_TTF(const std::string& text, const
 
 }  // namespace
 
-std::optional<Rendered_text> Render_text_to_bitmap(const std::string& text, int font, const Text_style& style)
+std::optional<Rendered_text> Render_text_to_bitmap(const std::string& text, int font, const Text_style& style,
+                                                   Font_image_loader* load_image)
 {
     if (font < 0 || font >= Nb_fonts) return {};
 
     std::optional<Rendered_text> result;
     const auto render = [&] {
         const std::string path = Font_list_path(font);
-        result = Font_list_is_truetype(font) ? Render_text_with_TTF(text, path, style) : Render_text_bitmap(text, path);
+        result = Font_list_is_truetype(font) ? Render_text_with_TTF(text, path, style)
+                                             : Render_text_bitmap(text, path, load_image);
     };
     // What a font needs besides the text's own image is small: running short of it fails quietly.
     if (!Fits_in_memory(render)) return {};
