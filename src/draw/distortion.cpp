@@ -2,7 +2,6 @@
 
 #include "draw/tracers.h"
 
-#include <algorithm>
 #include <cstdint>
 
 // The quadrilateral is quartered until its pieces are no larger than a pixel. A small drag already makes tens of
