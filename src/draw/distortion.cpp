@@ -6,6 +6,8 @@
 
 // The quadrilateral is quartered until its pieces are no larger than a pixel. A small drag already makes tens of
 // thousands of them, so all that is kept fits 32 bits, and only a piece that must be quartered again costs a call.
+// They are visited from the last to the first: the first to reach a pixel is the one that stays, and a piece whose
+// pixels are all taken need not be quartered.
 
 namespace {
 
@@ -55,12 +57,37 @@ struct Distortion {
         const auto [top, bottom] = y.extent();
         if (top == bottom) return;
 
-        const Rect reach{origin.x + left, origin.y + top, right - left, bottom - top};
-        if (reach.x >= target.width || reach.y >= target.height || reach.right() < 0 || reach.bottom() < 0) return;
-        if (reach.size() != Size{1, 1}) return draw_quarters(x, y, u, v, depth + 1);
+        const int x0 = origin.x + left, y0 = origin.y + top;
+        if (right - left == 1 && bottom - top == 1) {
+            if (!shows(x0, y0)) return;
+            // The pieces come last first, so the first that shows in a pixel is the one that stays.
+            Color& pixel = target.at(x0, y0);
+            if (pixel == transparent)
+                pixel = source.at(static_cast<int>(u >> Fraction_bits), static_cast<int>(v >> Fraction_bits));
+            return;
+        }
+        if (x0 >= target.width || y0 >= target.height || origin.x + right <= 0 || origin.y + bottom <= 0) return;
+        // A piece that covers at most four pixels, all of them already taken by later pieces, can be passed over.
+        if (right - left <= 2 && bottom - top <= 2 && is_settled(x0, y0, right - left, bottom - top)) return;
+        draw_quarters(x, y, u, v, depth + 1);
+    }
 
-        const Color color = source.at(static_cast<int>(u >> Fraction_bits), static_cast<int>(v >> Fraction_bits));
-        if (color != transparent) target.at(reach.x, reach.y) = color;
+    bool shows(int x, int y) const
+    {
+        return static_cast<unsigned>(x) < static_cast<unsigned>(target.width) &&
+               static_cast<unsigned>(y) < static_cast<unsigned>(target.height);
+    }
+
+    /// Whether every pixel of the target from (x, y), at most two along each axis, already holds a piece that comes
+    /// later.
+    bool is_settled(int x, int y, int width, int height) const
+    {
+        const auto settled = [&](int column, int row) {
+            return !shows(column, row) || target.at(column, row) != transparent;
+        };
+        if (!settled(x, y)) return false;
+        if (width == 2 && !settled(x + 1, y)) return false;
+        return height == 1 || (settled(x, y + 1) && (width == 1 || settled(x + 1, y + 1)));
     }
 
     [[gnu::noinline]] void draw_quarters(const Corner_values& x, const Corner_values& y, Fixed u, Fixed v,
@@ -70,10 +97,10 @@ struct Distortion {
         const std::array ys = y.quarters();
         const Fixed middle_u = u + (source.width << Fraction_bits >> depth);
         const Fixed middle_v = v + (source.height << Fraction_bits >> depth);
-        draw(xs[0], ys[0], u, v, depth);
-        draw(xs[1], ys[1], middle_u, v, depth);
-        draw(xs[2], ys[2], middle_u, middle_v, depth);
         draw(xs[3], ys[3], u, middle_v, depth);
+        draw(xs[2], ys[2], middle_u, middle_v, depth);
+        draw(xs[1], ys[1], middle_u, v, depth);
+        draw(xs[0], ys[0], u, v, depth);
     }
 };
 

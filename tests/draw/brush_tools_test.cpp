@@ -11,6 +11,7 @@
 #include "screen/picture_area.h"
 #include "screen/view.h"
 #include "support/images.h"
+#include "support/naive_distortion.h"
 #include "support/printers.h"
 #include "support/test_user.h"
 
@@ -233,6 +234,50 @@ TEST_F(Brush_tools, A_distortion_moves_the_nearest_corner_and_keeps_the_palette_
     EXPECT_EQ(Brush_rows(), (Rows{"8822", "3344"}));
     EXPECT_EQ(Rows_of(Brush_original_pixels.view()), (Rows{"1122", "3344"}));
     EXPECT_FALSE(Paintbrush_hidden);
+}
+
+TEST_F(Brush_tools, A_distortion_and_its_preview_agree_with_a_naive_quartering)
+{
+    Rows pattern(30, std::string(40, '0'));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) pattern[y][x] = static_cast<char>('0' + (x * 7 + y * 3 + x * y) % 10);
+    }
+    const Rect view = View_limits();
+    const struct {
+        const char* shape;
+        Quad corners;
+    } cases[] = {
+        {"convex", {{{10, 10}, {200, 30}, {250, 150}, {20, 120}}}},
+        {"long and thin", {{{4, 4}, {20, 4}, {248, 158}, {4, 20}}}},
+        {"concave", {{{10, 10}, {250, 20}, {60, 60}, {30, 160}}}},
+        {"crossed", {{{10, 10}, {250, 150}, {250, 10}, {10, 150}}}},
+        {"mirrored", {{{300, 150}, {5, 140}, {15, 3}, {290, 10}}}},
+        {"partly off the view", {{{-40, -30}, {150, -10}, {180, 120}, {-20, 100}}}},
+        {"a triangle", {{{20, 20}, {220, 20}, {220, 20}, {20, 140}}}},
+        {"a line", {{{10, 50}, {100, 50}, {300, 50}, {50, 50}}}},
+        {"a point", {{{60, 60}, {60, 60}, {60, 60}, {60, 60}}}},
+    };
+    for (const auto& [shape, corners] : cases) {
+        Take_brush(pattern);
+        {
+            const Cursor_lifted lifted;
+            Redraw_picture_area();
+            Preview_distorted_brush(corners);
+            Image_buffer expected(Size{view.right() + 1, view.bottom() + 1}, 0);
+            Distort_naively(Brush.view(), Back_color, corners, expected.view());
+            Image_buffer shown(expected.size());
+            Copy_block_between_buffers(user.screen().view().part(expected.view().bounds()), shown.view());
+            EXPECT_TRUE(shown == expected) << shape;
+        }
+
+        const Rect bounds = Bounds_of(corners);
+        Quad within = corners;
+        for (Point& corner : within) corner = corner - bounds.origin();
+        Image_buffer expected(Size{std::max(bounds.width - 1, 1), std::max(bounds.height - 1, 1)}, Back_color);
+        Distort_naively(Brush_original_pixels.view(), Back_color, within, expected.view());
+        Distort_brush(corners);
+        EXPECT_TRUE(Brush_original_pixels == expected) << shape;
+    }
 }
 
 TEST_F(Brush_tools, The_picker_follows_the_drag_and_gives_the_tool_back)

@@ -1,6 +1,7 @@
 #include "draw/distortion.h"
 #include "draw/fills.h"
 #include "draw/tracers.h"
+#include "support/naive_distortion.h"
 #include "support/printers.h"
 
 #include <gmock/gmock.h>
@@ -188,45 +189,10 @@ TEST(Seed_fill, Agrees_with_a_naive_fill_on_random_grids)
     }
 }
 
-/// In 1/65536 of a pixel.
-struct Fine_point {
-    std::int64_t x, y;
-};
-
-template <typename... Fine_points>
-Fine_point Mean(Fine_points... points)
-{
-    constexpr int shift = sizeof...(points) / 2;
-    return {(points.x + ...) >> shift, (points.y + ...) >> shift};
-}
-
-/// Visits every piece, whether it can show or not.
-void Distort_naively(Const_block_view source, Fine_point from, Fine_point to, std::array<Fine_point, 4> corners,
-                     Block_view target)
-{
-    const auto whole = [](Fine_point p) { return Point{static_cast<int>(p.x >> 16), static_cast<int>(p.y >> 16)}; };
-    const auto [a, b, c, d] = corners;
-    const Rect box = Bounds_of(std::array{whole(a), whole(b), whole(c), whole(d)});
-    if (box.width <= 2 && box.height <= 2) {
-        const Color color = source.at(whole(from).x, whole(from).y);
-        const bool shows = box.size() == Size{2, 2} && color != 0 && target.bounds().contains(box.origin());
-        if (shows) target.at(box.x, box.y) = color;
-        return;
-    }
-
-    const Fine_point half = Mean(from, to);
-    const Fine_point center = Mean(a, b, c, d);
-    Distort_naively(source, from, half, {a, Mean(a, b), center, Mean(d, a)}, target);
-    Distort_naively(source, {half.x, from.y}, {to.x, half.y}, {Mean(a, b), b, Mean(b, c), center}, target);
-    Distort_naively(source, half, to, {center, Mean(b, c), c, Mean(c, d)}, target);
-    Distort_naively(source, {from.x, half.y}, {half.x, to.y}, {Mean(d, a), center, Mean(c, d), d}, target);
-}
-
 TEST(Distortion, Agrees_with_a_naive_one_on_random_quadrilaterals)
 {
     std::mt19937 generator(1);
     const auto below = [&](int bound) { return static_cast<int>(generator() % bound); };
-    const auto fine = [](Point p) { return Fine_point{p.x * 65536, p.y * 65536}; };
 
     for (int round = 0; round < 100; ++round) {
         Image_buffer source(Size{1 + below(40), 1 + below(40)});
@@ -239,8 +205,7 @@ TEST(Distortion, Agrees_with_a_naive_one_on_random_quadrilaterals)
         Image_buffer actual(Size{side, side});
         Image_buffer expected = actual;
         Map_brush_into_quad(source.view(), 0, q, actual.view());
-        Distort_naively(source.view(), {}, fine({source.width, source.height}),
-                        {fine(q[0]), fine(q[1]), fine(q[2]), fine(q[3])}, expected.view());
+        Distort_naively(source.view(), 0, q, expected.view());
         ASSERT_TRUE(actual == expected) << "round " << round;
     }
 }
