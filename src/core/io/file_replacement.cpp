@@ -82,9 +82,7 @@ std::optional<std::string> Link_beside(const std::string& file, const std::strin
 bool Is_second_name_of(const std::string& name, const std::string& file)
 {
     struct stat named {};
-    struct stat status {};
-    return lstat(name.c_str(), &named) == 0 && stat(file.c_str(), &status) == 0 && named.st_dev == status.st_dev &&
-           named.st_ino == status.st_ino;
+    return lstat(name.c_str(), &named) == 0 && Path_leads_to(file, named);
 }
 
 /// Gives `to` the contents of `file` in one step, as a second name of it or else as a copy; `to` stays as it was

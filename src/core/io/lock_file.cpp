@@ -1,5 +1,7 @@
 #include "core/io/lock_file.h"
 
+#include "core/io/paths.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,9 +21,7 @@ int Lock_file_handle = No_handle;
 bool Is_at_path(int handle, const std::string& path)
 {
     struct stat held {};
-    struct stat named {};
-    return fstat(handle, &held) == 0 && stat(path.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-           held.st_ino == named.st_ino;
+    return fstat(handle, &held) == 0 && Path_leads_to(path, held);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ bool Path_exists(const std::string& path)
     return stat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
 
+bool Path_leads_to(const std::string& path, const struct stat& status)
+{
+    struct stat named {};
+    return stat(path.c_str(), &named) == 0 && named.st_dev == status.st_dev && named.st_ino == status.st_ino;
+}
+
 bool Path_is_directory(const std::string& path)
 {
     return path == ".." || Directory(opendir(path.c_str())) != nullptr;

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+struct stat;
+
 // Found once at start-up. The first three end with '/'.
 extern std::string Program_directory;
 extern std::string Data_directory;     ///< Skins, fonts, scripts, the icon and the settings template.
@@ -13,6 +15,9 @@ extern std::string Initial_directory;  ///< The working directory that the progr
 
 /// False only when the entry is known to be missing.
 bool Path_exists(const std::string& path);
+
+/// Whether `path`, at the end of any links, leads to the file that `status` describes.
+bool Path_leads_to(const std::string& path, const struct stat& status);
 
 /// True for ".." and for whatever can be opened as a directory.
 bool Path_is_directory(const std::string& path);
