@@ -1,6 +1,7 @@
 #include "files/image_library.h"
 
 #include "core/io/binary_file.h"
+#include "core/io/paths.h"
 #include "core/text.h"
 
 #include <SDL_image.h>
@@ -96,9 +97,9 @@ private:
 /// What follows the last dot of the name, which tells the library the format of a file that has no signature.
 std::string Extension_of(std::string_view path)
 {
-    const std::string_view name = path.substr(path.rfind('/') + 1);
+    const std::string name = Copy_file_part_of_path(path);
     const std::size_t dot = name.rfind('.');
-    return dot == name.npos ? "" : std::string(name.substr(dot + 1));
+    return dot == name.npos ? "" : name.substr(dot + 1);
 }
 
 /// Whether the library's PCX reader would copy lines longer than those that it decodes, out of whatever memory
