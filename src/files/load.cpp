@@ -44,7 +44,7 @@ void Blank_for_loading(Load_save_context& context)
 Reading Run_loader(File_format format, Load_save_context& context, File_reader& file)
 {
     Format_loader* const load = format == File_format::Misc ? Load_with_image_library : Find_file_format(format).load;
-    Reading reading{format, file.size(), File_error::Failed, true};
+    Reading reading{.format = format, .file_size = file.size(), .is_picture = true};
     Blank_for_loading(context);
     context.format_id = format == File_format::Misc ? File_format::Gif : format;
     try {
