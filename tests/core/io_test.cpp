@@ -174,23 +174,6 @@ TEST(Paths, Navigating_returns_the_way_back)
     EXPECT_EQ(path, "/one");
 }
 
-TEST(Lock_file, Keeps_a_second_process_out_until_it_is_removed)
-{
-    const Scratch_directory scratch;
-    const auto another_process_gets_it = [&] {
-        if (fork() == 0) _exit(Take_lock_file(scratch.path()) ? 0 : 1);
-        int status = 0;
-        wait(&status);
-        return status == 0;
-    };
-
-    ASSERT_TRUE(Take_lock_file(scratch.path()));
-    EXPECT_FALSE(another_process_gets_it());
-    Remove_lock_file(scratch.path());
-    EXPECT_THAT(scratch.names(), testing::IsEmpty());
-    EXPECT_TRUE(another_process_gets_it());
-}
-
 /// Another run of the program, in a process of its own, which tries for the lock as it starts and keeps it until it
 /// is told to quit.
 class Other_program {
@@ -229,6 +212,18 @@ private:
     pid_t process_ = 0;
     char holds_lock_ = 0;
 };
+
+TEST(Lock_file, Keeps_a_second_process_out_until_it_is_removed)
+{
+    const Scratch_directory scratch;
+    const auto another_process_gets_it = [&] { return Other_program(scratch.path()).holds_lock(); };
+
+    ASSERT_TRUE(Take_lock_file(scratch.path()));
+    EXPECT_FALSE(another_process_gets_it());
+    Remove_lock_file(scratch.path());
+    EXPECT_THAT(scratch.names(), testing::IsEmpty());
+    EXPECT_TRUE(another_process_gets_it());
+}
 
 TEST(Lock_file, Goes_to_one_program_alone_when_its_holder_quits_as_another_opens_it)
 {

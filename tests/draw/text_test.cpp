@@ -11,7 +11,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <set>
 
 namespace {
@@ -110,10 +109,9 @@ TEST_F(Text_rendering, A_bitmap_text_too_large_for_memory_gives_nothing_but_a_tr
 
 TEST_F(Text_rendering, A_font_file_whose_pixels_cannot_be_read_is_reported)
 {
-    const std::string picture = user.directory() / "glyphs.png";
-    ASSERT_EQ(std::system(("convert -size 4x3 xc:red '" + picture + "'").c_str()), 0);
+    ASSERT_TRUE(Run_in(user.directory(), "convert -size 4x3 xc:red glyphs.png"));
     const std::string path = user.directory() / "Wrapped.bmp";
-    Write_text(path, Newest_bitmap({4, 3}, 0, Bitmap_compression::Png, Read_text(picture)));
+    Write_text(path, Newest_bitmap({4, 3}, 0, Bitmap_compression::Png, Read_text(user.directory() / "glyphs.png")));
     Add_font(path);
 
     std::optional<Rendered_text> text;

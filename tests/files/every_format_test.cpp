@@ -319,10 +319,7 @@ TEST(Image_library, Is_not_shown_a_pcx_whose_lines_it_would_overrun)
 {
     // Its first column lies past its last, as we read the header; the library, which reads them as signed,
     // takes it for a picture of 11 pixels in lines of 2.
-    Bytes bytes{10, 5, 1, 8, 0xFF, 0xFF, 0, 0, 9, 0, 0, 0};
-    bytes.resize(65);
-    bytes.insert(bytes.end(), {1, 2, 0, 1, 0});
-    bytes.resize(128);
+    Bytes bytes = Pcx_header({0xFFFF, 0, 9, 0}, 2, 1);
     bytes.insert(bytes.end(), {7, 7, 7, 7});
     EXPECT_EQ(Load_bytes(bytes).error, File_error::Failed);
 }

@@ -1,3 +1,4 @@
+#include "core/scoped.h"
 #include "core/settings/config.h"
 #include "files/sample_files.h"
 #include "support/simulated_machine.h"
@@ -184,9 +185,10 @@ TEST(Png, Asks_the_library_only_for_the_changes_that_the_rows_of_the_file_need)
         const Scratch_directory directory;
         ASSERT_TRUE(Run_in(directory, command + " >out"s)) << command;
         Simulated_machine machine;
-        Machine = &machine;
-        EXPECT_EQ(Load_file(directory / "out").error, File_error::None) << command;
-        Machine = nullptr;
+        {
+            const Scoped_value watched(Machine, &machine);
+            EXPECT_EQ(Load_file(directory / "out").error, File_error::None) << command;
+        }
         EXPECT_THAT(machine.png_transformations, UnorderedElementsAreArray(changes)) << command;
     }
 }

@@ -1,6 +1,5 @@
 #include "files/sample_files.h"
 
-#include <cstdlib>
 #include <random>
 
 Image_buffer Sample_image(Size size, int colors)
@@ -50,9 +49,4 @@ std::vector<Rgb> Colors_of(const Image_buffer& image, const Palette& palette)
     std::vector<Rgb> colors;
     for (const Color color : image.pixels) colors.push_back(palette[color]);
     return colors;
-}
-
-bool Run_in(const Scratch_directory& directory, const std::string& command)
-{
-    return std::system(("cd '" + directory.path() + "' && (" + command + ") 2>/dev/null").c_str()) == 0;
 }

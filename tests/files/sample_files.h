@@ -27,6 +27,3 @@ Loaded_file Load_bytes(const Bytes& bytes, const Palette& palette_before = {});
 
 /// The colour of each pixel, row after row.
 std::vector<Rgb> Colors_of(const Image_buffer& image, const Palette& palette);
-
-/// Runs a command line in the directory, and tells whether it succeeded.
-bool Run_in(const Scratch_directory& directory, const std::string& command);

@@ -16,6 +16,7 @@
 #include "screen/operation_state.h"
 #include "screen/skin.h"
 #include "screen/window/window.h"
+#include "support/images.h"
 #include "support/printers.h"
 #include "support/test_user.h"
 
@@ -264,10 +265,7 @@ TEST(Text_window, TrueType_text_is_blended_when_antialiased_and_else_of_one_colo
 /// A PCX whose lines of 2 bytes are shorter than its width of 4 pixels, with its palette.
 std::string Pcx_of_short_lines()
 {
-    Bytes bytes{10, 5, 1, 8, 0, 0, 0, 0, 3, 0, 2, 0};
-    bytes.resize(65);
-    bytes.insert(bytes.end(), {1, 2, 0});
-    bytes.resize(128);
+    Bytes bytes = Pcx_header({0, 0, 3, 2}, 2, 0);
     bytes.insert(bytes.end(), {1, 2, 3, 4, 5, 6, 12});
     bytes.resize(bytes.size() + 768, 0x80);
     return {bytes.begin(), bytes.end()};

@@ -2,6 +2,7 @@
 
 #include "core/picture/block.h"
 #include "support/printers.h"
+#include "support/scratch_directory.h"
 
 #include <array>
 #include <cstdint>
@@ -69,4 +70,24 @@ inline std::string Newest_bitmap(Size size, int bits, Bitmap_compression compres
     for (const std::uint32_t mask : masks) put(mask, 4);
     bytes.resize(offset);
     return bytes + pixels;
+}
+
+/// The header of a PCX of one plane of 8-bit indexes, its fields as the file holds them: the window's first column,
+/// first row, last column and last row, each unsigned. The runs and the palette that follow are the caller's.
+inline Bytes Pcx_header(std::array<std::uint16_t, 4> window, std::uint16_t bytes_per_line, std::uint16_t palette_kind)
+{
+    constexpr std::size_t planes_offset = 65;
+    constexpr std::size_t header_size = 128;
+    Bytes bytes{10, 5, 1, 8};  // The maker's mark, the version, run-length coding, bits per pixel.
+    const auto put = [&](std::uint16_t value) {
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    for (const std::uint16_t side : window) put(side);
+    bytes.resize(planes_offset);  // Past the resolutions and the colours of the older versions.
+    bytes.push_back(1);
+    put(bytes_per_line);
+    put(palette_kind);
+    bytes.resize(header_size);
+    return bytes;
 }

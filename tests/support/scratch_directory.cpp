@@ -56,3 +56,8 @@ void Write_bytes(const std::string& path, const Bytes& bytes)
 {
     Write_text(path, std::string(bytes.begin(), bytes.end()));
 }
+
+bool Run_in(const Scratch_directory& directory, const std::string& command)
+{
+    return std::system(("cd '" + directory.path() + "' && (" + command + ") 2>/dev/null").c_str()) == 0;
+}

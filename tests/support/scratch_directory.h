@@ -35,3 +35,6 @@ Bytes Read_bytes(const std::string& path);
 
 void Write_text(const std::string& path, std::string_view text);
 void Write_bytes(const std::string& path, const Bytes& bytes);
+
+/// Runs a command line in the directory, and tells whether it succeeded.
+bool Run_in(const Scratch_directory& directory, const std::string& command);
