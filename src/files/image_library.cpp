@@ -102,20 +102,29 @@ std::string Extension_of(std::string_view path)
     return dot == name.npos ? "" : name.substr(dot + 1);
 }
 
-/// Whether the library's PCX reader would copy lines longer than those that it decodes, out of whatever memory
-/// follows. It reads the corners as signed, and so takes files whose first column we find past their last.
-bool Overruns_its_lines(File_reader& file)
+/// Whether the library's PCX reader would go astray on the file. It reads the corners as signed, and so takes files
+/// whose first column we find past their last, and then copies lines longer than those that it decodes, out of
+/// whatever memory follows. And it takes a run of 0 for an endless one, which repeats its byte to the end of the
+/// picture without reading on: a file cut short of what its header promises keeps it busy for minutes, where a
+/// whole file gives at most 63 bytes for each of its own.
+bool Leads_the_pcx_reader_astray(File_reader& file)
 {
     constexpr int bits_offset = 3;
-    constexpr int line_length_offset = 66;
+    constexpr int planes_offset = 65;
+    constexpr std::int64_t header_size = 128;
+    constexpr std::int64_t longest_run = 63;
     try {
         file.seek(bits_offset);
         const int bits = file.byte();
-        const int first = static_cast<std::int16_t>(file.word_le());
-        file.skip(2);
-        const int last = static_cast<std::int16_t>(file.word_le());
-        file.seek(line_length_offset);
-        return file.word_le() * 8 < (last - first + 1) * bits;
+        const int left = static_cast<std::int16_t>(file.word_le());
+        const int top = static_cast<std::int16_t>(file.word_le());
+        const int right = static_cast<std::int16_t>(file.word_le());
+        const int bottom = static_cast<std::int16_t>(file.word_le());
+        file.seek(planes_offset);
+        const int planes = file.byte();
+        const int line_length = file.word_le();
+        const std::int64_t decoded = std::int64_t{line_length} * planes * (bottom - top + 1);
+        return line_length * 8 < (right - left + 1) * bits || decoded > longest_run * (file.size() - header_size);
     } catch (const Format_error&) {
         return true;  // Nor would the library find a picture in so short a file.
     }
@@ -157,7 +166,7 @@ Surface Guarded_library_surface(File_reader& file, std::string_view name)
     }
 
     Library_source source(file);
-    if (IMG_isPCX(source.get()) && Overruns_its_lines(file)) return nullptr;
+    if (IMG_isPCX(source.get()) && Leads_the_pcx_reader_astray(file)) return nullptr;
 
     std::string type = Extension_of(name);
     return Surface(IMG_LoadTyped_RW(source.get(), 0, type.data()));

@@ -315,13 +315,23 @@ TEST(Image_library, Keeps_the_top_of_components_of_more_than_8_bits)
     EXPECT_EQ(Load_bytes({bitmap.begin(), bitmap.end()}).image(), Image_of({{0xE0, 0x10, 0x03}}));
 }
 
-TEST(Image_library, Is_not_shown_a_pcx_whose_lines_it_would_overrun)
+TEST(Image_library, Is_not_shown_a_pcx_that_would_lead_it_astray)
 {
-    // Its first column lies past its last, as we read the header; the library, which reads them as signed,
-    // takes it for a picture of 11 pixels in lines of 2.
-    Bytes bytes = Pcx_header({0xFFFF, 0, 9, 0}, 2, 1);
-    bytes.insert(bytes.end(), {7, 7, 7, 7});
-    EXPECT_EQ(Load_bytes(bytes).error, File_error::Failed);
+    // The first column lies past the last, as we read the header, so the file is the library's; it reads them as
+    // signed.
+    const auto pcx = [](int right, int bottom, int line_length, Bytes data) {
+        Bytes bytes{
+            10, 5, 1, 8, 0xFF, 0xFF, 0, 0, static_cast<std::uint8_t>(right), 0, static_cast<std::uint8_t>(bottom), 0};
+        bytes.resize(65);
+        bytes.insert(bytes.end(), {1, static_cast<std::uint8_t>(line_length), 0, 1, 0});
+        bytes.resize(128);
+        bytes.insert(bytes.end(), data.begin(), data.end());
+        return bytes;
+    };
+    // 11 pixels in lines of 2: it would copy them from beyond its own memory.
+    EXPECT_EQ(Load_bytes(pcx(9, 0, 2, {7, 7, 7, 7})).error, File_error::Failed);
+    // 100 lines of 64 from two bytes: it would take the run of 0 as endless, and make up the picture.
+    EXPECT_EQ(Load_bytes(pcx(62, 99, 64, {0xC0, 7})).error, File_error::Failed);
 }
 
 TEST(File_names, A_backup_is_named_after_what_precedes_the_first_dot)
