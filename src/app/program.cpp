@@ -26,6 +26,9 @@ void Program_shutdown()
         if (const auto error = Write_binary_settings()) Report_error(*error);
         if (const auto error = Save_INI(Config)) Report_error(*error);
     }
+    // Only once the settings are written: a program that took the lock earlier would delete their temporary files as
+    // the leftovers of a killed run.
+    Release_safety_backup_lock();
     if (chdir(Initial_directory.c_str()) != 0) Report_error(Error_code::Directory_missing);
 
     SDL_Quit();

@@ -246,5 +246,9 @@ void Remove_safety_backups()
 {
     if (!std::exchange(Safety_backup_active, false)) return;
     for (const char prefix : Prefixes) Delete_oldest_backups(prefix, 0);
+}
+
+void Release_safety_backup_lock()
+{
     Remove_lock_file(Config_directory);
 }

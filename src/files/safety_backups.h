@@ -29,5 +29,9 @@ Replayed_backups Replay_backup_list();
 /// that is on the disk is whole.
 void Save_emergency_backups();
 
-/// Deletes every backup, and the lock.
+/// Deletes every backup and ends the backups of this run. The lock stays, so that a program that starts meanwhile
+/// still finds the directory taken and leaves alone what this one goes on writing there.
 void Remove_safety_backups();
+
+/// Hands the directory on to the next program: deletes and releases the lock, when this one holds it.
+void Release_safety_backup_lock();

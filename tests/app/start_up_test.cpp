@@ -2,21 +2,28 @@
 #include "app/program.h"
 #include "core/color/levels.h"
 #include "core/io/paths.h"
+#include "core/picture/compositing.h"
 #include "core/picture/pictures.h"
 #include "core/settings/config.h"
+#include "core/settings/effect_settings.h"
 #include "core/settings/video_modes.h"
 #include "screen/display/screen.h"
 #include "screen/input.h"
+#include "support/disk_faults.h"
 #include "support/installation.h"
 #include "support/non_files.h"
 #include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <sstream>
+#include <stdexcept>
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -51,6 +58,49 @@ std::string Gray_row(int width)
 {
     return "P5 " + std::to_string(width) + " 1 255\n" + std::string(width, '\xFF');
 }
+
+/// Another run of the program in the same directory, in a process of its own. It starts when it is told to, and then
+/// stays at rest, as its user left it, until it is ended without a shut-down.
+class Second_program {
+public:
+    explicit Second_program(const Scratch_directory& directory)
+    {
+        if (pipe(orders_.data()) != 0 || pipe(answers_.data()) != 0) throw std::runtime_error("No pipe");
+        std::fflush(nullptr);
+        process_ = fork();
+        if (process_ < 0) throw std::runtime_error("No process");
+        if (process_ == 0) {
+            char order = 0;
+            if (read(orders_[0], &order, 1) != 1) _exit(1);
+            const Test_user user({.directory = &directory});
+            const char warned = user.window_title() == "Warning" ? 1 : 0;
+            if (write(answers_[1], &warned, 1) != 1 || read(orders_[0], &order, 1) < 0) _exit(1);
+            _exit(0);
+        }
+    }
+    ~Second_program()
+    {
+        const char order = 'e';
+        if (write(orders_[1], &order, 1) == 1) waitpid(process_, nullptr, 0);
+        for (const int end : {orders_[0], orders_[1], answers_[0], answers_[1]}) close(end);
+    }
+    Second_program(const Second_program&) = delete;
+    Second_program& operator=(const Second_program&) = delete;
+
+    /// Starts it, and returns once it is at rest: whether it warned that the directory is another program's.
+    bool start() const
+    {
+        const char order = 's';
+        char warned = 0;
+        if (write(orders_[1], &order, 1) != 1 || read(answers_[0], &warned, 1) != 1) throw std::runtime_error("Gone");
+        return warned != 0;
+    }
+
+private:
+    std::array<int, 2> orders_{};
+    std::array<int, 2> answers_{};
+    pid_t process_ = 0;
+};
 
 class Command_line : public testing::Test {
 protected:
@@ -312,4 +362,85 @@ TEST(Shut_down, A_vanished_start_directory_is_reported_after_the_settings_are_sa
     EXPECT_EXIT(run(), ExitedWithCode(11), "Directory you ran the program from not found");
     EXPECT_THAT(Read_text(directory / "qorl.ini"), HasSubstr("Undo_pages = 7"));
     EXPECT_THAT(directory.names(), Contains("qorl.cfg"));
+}
+
+TEST(Shut_down, A_program_that_starts_at_any_call_of_the_quit_is_kept_away_until_the_settings_are_written)
+{
+    // A session that leaves a safety backup to remove, and a value in each settings file.
+    const auto work = [](Test_user& user) {
+        user.run([] {
+            Config.Undo_pages = 7;
+            Quick_shade_step = 200;
+            for (int edit = 0; edit < 31; ++edit) Finish_modification();
+        });
+        EXPECT_THAT(user.directory().names(), Contains("a000000.bkp"));
+    };
+    // Whether each settings file is the one that the clean run left, but for the name of its directory.
+    const std::vector<std::string> settings_files{"qorl.ini", "qorl.cfg"};
+    const auto settings_in = [&](const Scratch_directory& directory) {
+        std::vector<std::string> texts;
+        for (const std::string& name : settings_files) {
+            std::string text = Read_text(directory / name);
+            for (std::size_t at; (at = text.find(directory.path())) != std::string::npos;) {
+                text.replace(at, directory.path().size(), "FOLDER");
+            }
+            texts.push_back(text);
+        }
+        return texts;
+    };
+    const auto expect_settings = [&](const Scratch_directory& directory, const std::vector<std::string>& expected) {
+        const std::vector<std::string> texts = settings_in(directory);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            EXPECT_TRUE(texts[i] == expected[i]) << settings_files[i] << " holds the session's settings";
+        }
+    };
+
+    const Scratch_directory clean_run;
+    const Scratch_directory notes;
+    ASSERT_EQ(Run_in_own_process(clean_run,
+                                 [&](Test_user& user) {
+                                     work(user);
+                                     const Disk_faults faults;
+                                     End_main_loop(user);
+                                     std::ostringstream calls;
+                                     for (const std::string& call : faults.calls()) calls << call << '\n';
+                                     Write_text(notes / "calls", calls.str());
+                                     return 0;
+                                 }),
+              0);
+    std::vector<std::string> calls;
+    std::istringstream listed(Read_text(notes / "calls"));
+    for (std::string call; std::getline(listed, call);) calls.push_back(call);
+    const auto release = std::ranges::find_if(
+        calls, [](const std::string& call) { return call.starts_with("unlink ") && call.ends_with("/qorl.lck"); });
+    ASSERT_NE(release, calls.end());
+    const std::vector<std::string> session_settings = settings_in(clean_run);
+    ASSERT_EQ(Run_in_own_process(clean_run,
+                                 [](Test_user&) {
+                                     EXPECT_EQ(Config.Undo_pages, 7);
+                                     EXPECT_EQ(Quick_shade_step, 200);
+                                     return 0;
+                                 }),
+              0);
+
+    for (int call = 1; call <= std::ssize(calls); ++call) {
+        SCOPED_TRACE(testing::Message() << "A second program starts before call " << call << " of " << calls.size()
+                                        << ", " << calls[call - 1]);
+        const Scratch_directory directory;
+        const Second_program second(directory);
+        const bool lock_is_held = call <= release - calls.begin() + 1;
+        const int end = Run_in_own_process(directory, [&](Test_user& user) {
+            work(user);
+            const Disk_faults faults(
+                {.act_at = call, .meanwhile = [&] { EXPECT_EQ(second.start(), lock_is_held) << "whether it warned"; }});
+            End_main_loop(user);
+            EXPECT_TRUE(user.has_quit());
+            return 0;
+        });
+        EXPECT_EQ(end, 0);
+        expect_settings(directory, session_settings);
+        EXPECT_THAT(directory.names(), testing::Each(Not(testing::StartsWith(".")))) << "no temporary file is left";
+        EXPECT_THAT(directory.names(), Not(Contains(testing::EndsWith(".bkp"))));
+        if (testing::Test::HasFailure()) break;
+    }
 }

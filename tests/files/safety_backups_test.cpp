@@ -11,7 +11,6 @@
 #include <gmock/gmock.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -63,23 +62,6 @@ void Crash_after(const Scratch_directory& directory, const std::function<void(Te
         std::_Exit(0);
     };
     ASSERT_EXIT(run(), testing::ExitedWithCode(0), "");
-}
-
-/// Runs the program in a process of its own, and gives what `work` returns: 255 when an expectation failed in it,
-/// and minus the signal that ended it early.
-int Run_program(const Scratch_directory& directory, const std::function<int(Test_user&)>& work)
-{
-    std::fflush(nullptr);  // Else the child would print again what the streams hold.
-    const pid_t child = fork();
-    if (child == 0) {
-        Test_user user({.directory = &directory});
-        const int status = work(user);
-        std::fflush(nullptr);
-        std::_Exit(testing::Test::HasFailure() ? 255 : status);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) return 255;
-    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }
 
 TEST(Safety_backups, Are_due_sooner_the_more_edits_there_are)
@@ -290,7 +272,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
     };
 
     const Scratch_directory clean_run;
-    const int calls = Run_program(clean_run, [&](Test_user& user) {
+    const int calls = Run_in_own_process(clean_run, [&](Test_user& user) {
         draw(user);
         return Count_disk_calls(terminate);
     });
@@ -301,7 +283,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
         for (const bool killed : {false, true}) {
             SCOPED_TRACE(Format("%s at call %d of %d", killed ? "Killed" : "Failed", call, calls));
             const Scratch_directory directory;
-            const int end = Run_program(directory, [&](Test_user& user) {
+            const int end = Run_in_own_process(directory, [&](Test_user& user) {
                 draw(user);
                 const Disk_faults faults(killed ? Disk_fault_plan{.kill_at = call} : Disk_fault_plan{.fail_at = call});
                 terminate();
@@ -316,7 +298,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_dump_that_fails_or_is_k
 
             const Points main_work = main_dumped ? Points{{1, 1}, {2, 2}} : Points{{1, 1}};
             const Points spare_work = spare_dumped ? Points{{8, 8}, {9, 9}} : Points{{9, 9}};
-            const int next_start = Run_program(directory, [&](Test_user& user) {
+            const int next_start = Run_in_own_process(directory, [&](Test_user& user) {
                 EXPECT_EQ(user.window_title(), "Images recovered");
                 EXPECT_FALSE(user.sees("damaged"));
                 user.click_label("OK");
@@ -350,7 +332,7 @@ TEST(Recovery, A_second_signal_at_any_call_of_the_dump_waits_until_it_is_whole)
     };
 
     const Scratch_directory clean_run;
-    const int calls = Run_program(clean_run, [&](Test_user& user) {
+    const int calls = Run_in_own_process(clean_run, [&](Test_user& user) {
         draw(user);
         return Count_disk_calls(terminate);
     });
@@ -365,7 +347,7 @@ TEST(Recovery, A_second_signal_at_any_call_of_the_dump_waits_until_it_is_whole)
         for (int call = 1; call <= calls; ++call) {
             SCOPED_TRACE(Format("%s at call %d of %d", strsignal(second.signal), call, calls));
             const Scratch_directory directory;
-            const int end = Run_program(directory, [&](Test_user& user) {
+            const int end = Run_in_own_process(directory, [&](Test_user& user) {
                 const rlimit no_core_file{};
                 setrlimit(RLIMIT_CORE, &no_core_file);
                 draw(user);
@@ -413,7 +395,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_backup_that_fails_or_is
 
     const Scratch_directory clean_run;
     leave_backups(clean_run);
-    const int calls = Run_program(clean_run, [&](Test_user& user) {
+    const int calls = Run_in_own_process(clean_run, [&](Test_user& user) {
         draw(user);
         return Count_disk_calls([&] { back_up(user); });
     });
@@ -425,7 +407,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_backup_that_fails_or_is
             SCOPED_TRACE(Format("%s at call %d of %d", killed ? "Killed" : "Failed", call, calls));
             const Scratch_directory directory;
             leave_backups(directory);
-            const int end = Run_program(directory, [&](Test_user& user) {
+            const int end = Run_in_own_process(directory, [&](Test_user& user) {
                 draw(user);
                 user.flashed();
                 {
@@ -449,7 +431,7 @@ TEST(Recovery, Brings_back_the_newest_whole_work_after_a_backup_that_fails_or_is
                 EXPECT_EQ(Load_file(directory / name).error, File_error::None) << name << " is whole";
             }
             const int newest = backups.back() == "a000008.bkp" ? kept : kept - 1;
-            const int next_start = Run_program(directory, [&](Test_user& user) {
+            const int next_start = Run_in_own_process(directory, [&](Test_user& user) {
                 EXPECT_EQ(user.window_title(), "Images recovered");
                 EXPECT_FALSE(user.sees("damaged"));
                 user.click_label("OK");

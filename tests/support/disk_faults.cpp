@@ -32,6 +32,11 @@ bool Fails(const char* name, const std::string& detail)
     run.calls.push_back(std::string(name) + ' ' + detail);
     // To the calling thread, as the program has no other: the test's own threads must not take a signal for it.
     if (number == run.plan.kill_at) raise(run.plan.kill_signal);
+    if (number == run.plan.act_at) {
+        Current_run = nullptr;
+        run.plan.meanwhile();
+        Current_run = &run;
+    }
 
     const bool unsupported = run.plan.unsupported.contains(name);
     if (number != run.plan.fail_at && !unsupported) return false;

@@ -36,6 +36,10 @@ struct Disk_fault_plan {
     int kill_at = 0;
     /// What `kill_at` sends, when not SIGKILL: a signal that the program catches, or that waits while it is blocked.
     int kill_signal = SIGKILL;
+    /// The call before which `meanwhile` runs, as another program would act at that moment; 0 for none. The disk
+    /// calls of `meanwhile` itself are neither counted nor faulted.
+    int act_at = 0;
+    std::function<void()> meanwhile;
     /// Calls that always fail with `unsupported_error`, as on a file system that lacks them: {"link"} on FAT.
     std::set<std::string> unsupported;
     int unsupported_error = EPERM;

@@ -12,6 +12,8 @@
 #include "support/simulated_machine.h"
 
 #include <SDL.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -426,4 +428,19 @@ bool Test_user::has_quit() const
 const Scratch_directory& Test_user::directory() const
 {
     return *state_->directory;
+}
+
+int Run_in_own_process(const Scratch_directory& directory, const std::function<int(Test_user&)>& work)
+{
+    std::fflush(nullptr);  // Else the child would print again what the streams hold.
+    const pid_t child = fork();
+    if (child == 0) {
+        Test_user user({.directory = &directory});
+        const int status = work(user);
+        std::fflush(nullptr);
+        std::_Exit(testing::Test::HasFailure() ? 255 : status);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) return 255;
+    return WIFSIGNALED(status) ? -WTERMSIG(status) : WEXITSTATUS(status);
 }

@@ -176,3 +176,7 @@ private:
     struct State;
     std::unique_ptr<State> state_;
 };
+
+/// Runs the program in a process of its own, in `directory`, and gives what `work` returns: 255 when an expectation
+/// failed in it, the code that the program ended with when it ended early, and minus the signal that ended it.
+int Run_in_own_process(const Scratch_directory& directory, const std::function<int(Test_user&)>& work);

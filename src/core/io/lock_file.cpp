@@ -49,7 +49,8 @@ bool Take_lock_file(const std::string& directory)
 
 void Remove_lock_file(const std::string& directory)
 {
+    if (Lock_file_handle == No_handle) return;
     // Deleted while still held, so that whoever opened it meanwhile sees that it is gone once it gets the lock.
     unlink((directory + Lock_file_name).c_str());
-    if (Lock_file_handle != No_handle) close(std::exchange(Lock_file_handle, No_handle));
+    close(std::exchange(Lock_file_handle, No_handle));
 }

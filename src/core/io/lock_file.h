@@ -8,5 +8,5 @@
 /// stands at the path, even when the program that held it quits at that moment, so no two programs hold one.
 [[nodiscard]] bool Take_lock_file(const std::string& directory);
 
-/// Releases and deletes a lock that was taken.
+/// Releases and deletes the lock that this process took; without one, does nothing, as the file is another's.
 void Remove_lock_file(const std::string& directory);
