@@ -65,24 +65,34 @@ class Second_program {
 public:
     explicit Second_program(const Scratch_directory& directory)
     {
-        if (pipe(orders_.data()) != 0 || pipe(answers_.data()) != 0) throw std::runtime_error("No pipe");
+        std::array<int, 2> orders{};
+        std::array<int, 2> answers{};
+        if (pipe(orders.data()) != 0 || pipe(answers.data()) != 0) throw std::runtime_error("No pipe");
         std::fflush(nullptr);
         process_ = fork();
         if (process_ < 0) throw std::runtime_error("No process");
         if (process_ == 0) {
+            close(orders[1]);
+            close(answers[0]);
             char order = 0;
-            if (read(orders_[0], &order, 1) != 1) _exit(1);
+            if (read(orders[0], &order, 1) != 1) _exit(1);
             const Test_user user({.directory = &directory});
             const char warned = user.window_title() == "Warning" ? 1 : 0;
-            if (write(answers_[1], &warned, 1) != 1 || read(orders_[0], &order, 1) < 0) _exit(1);
-            _exit(0);
+            if (write(answers[1], &warned, 1) == 1) pause();
+            _exit(1);
         }
+        // Only the child keeps the other ends, so that either side sees the end of its pipe when the other is gone.
+        close(orders[0]);
+        close(answers[1]);
+        order_ = orders[1];
+        answer_ = answers[0];
     }
     ~Second_program()
     {
-        const char order = 'e';
-        if (write(orders_[1], &order, 1) == 1) waitpid(process_, nullptr, 0);
-        for (const int end : {orders_[0], orders_[1], answers_[0], answers_[1]}) close(end);
+        kill(process_, SIGKILL);
+        waitpid(process_, nullptr, 0);
+        close(order_);
+        close(answer_);
     }
     Second_program(const Second_program&) = delete;
     Second_program& operator=(const Second_program&) = delete;
@@ -92,14 +102,14 @@ public:
     {
         const char order = 's';
         char warned = 0;
-        if (write(orders_[1], &order, 1) != 1 || read(answers_[0], &warned, 1) != 1) throw std::runtime_error("Gone");
+        if (write(order_, &order, 1) != 1 || read(answer_, &warned, 1) != 1) throw std::runtime_error("Gone");
         return warned != 0;
     }
 
 private:
-    std::array<int, 2> orders_{};
-    std::array<int, 2> answers_{};
     pid_t process_ = 0;
+    int order_ = -1;
+    int answer_ = -1;
 };
 
 class Command_line : public testing::Test {
@@ -431,10 +441,14 @@ TEST(Shut_down, A_program_that_starts_at_any_call_of_the_quit_is_kept_away_until
         const bool lock_is_held = call <= release - calls.begin() + 1;
         const int end = Run_in_own_process(directory, [&](Test_user& user) {
             work(user);
-            const Disk_faults faults(
-                {.act_at = call, .meanwhile = [&] { EXPECT_EQ(second.start(), lock_is_held) << "whether it warned"; }});
+            bool started = false;
+            const Disk_faults faults({.act_at = call, .meanwhile = [&] {
+                                          EXPECT_EQ(second.start(), lock_is_held) << "whether it warned";
+                                          started = true;
+                                      }});
             End_main_loop(user);
             EXPECT_TRUE(user.has_quit());
+            EXPECT_TRUE(started);
             return 0;
         });
         EXPECT_EQ(end, 0);

@@ -225,6 +225,18 @@ TEST(Lock_file, Keeps_a_second_process_out_until_it_is_removed)
     EXPECT_TRUE(another_process_gets_it());
 }
 
+TEST(Lock_file, Is_left_to_its_holder_by_a_program_that_did_not_get_it)
+{
+    const Scratch_directory scratch;
+    const Other_program holder(scratch.path());
+    ASSERT_TRUE(holder.holds_lock());
+
+    ASSERT_FALSE(Take_lock_file(scratch.path()));
+    Remove_lock_file(scratch.path());
+    EXPECT_THAT(scratch.names(), ElementsAre("qorl.lck"));
+    EXPECT_FALSE(Other_program(scratch.path()).holds_lock());
+}
+
 TEST(Lock_file, Goes_to_one_program_alone_when_its_holder_quits_as_another_opens_it)
 {
     for (const bool third_starts : {false, true}) {

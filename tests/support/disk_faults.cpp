@@ -1,5 +1,7 @@
 #include "support/disk_faults.h"
 
+#include "core/scoped.h"
+
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -33,9 +35,8 @@ bool Fails(const char* name, const std::string& detail)
     // To the calling thread, as the program has no other: the test's own threads must not take a signal for it.
     if (number == run.plan.kill_at) raise(run.plan.kill_signal);
     if (number == run.plan.act_at) {
-        Current_run = nullptr;
+        const Scoped_value uncounted(Current_run, nullptr);
         run.plan.meanwhile();
-        Current_run = &run;
     }
 
     const bool unsupported = run.plan.unsupported.contains(name);
