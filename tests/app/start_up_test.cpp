@@ -12,18 +12,17 @@
 #include "support/disk_faults.h"
 #include "support/installation.h"
 #include "support/non_files.h"
+#include "support/other_process.h"
 #include "support/simulated_machine.h"
 #include "support/test_user.h"
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <sstream>
-#include <stdexcept>
 
 namespace fs = std::filesystem;
 using testing::Contains;
@@ -58,59 +57,6 @@ std::string Gray_row(int width)
 {
     return "P5 " + std::to_string(width) + " 1 255\n" + std::string(width, '\xFF');
 }
-
-/// Another run of the program in the same directory, in a process of its own. It starts when it is told to, and then
-/// stays at rest, as its user left it, until it is ended without a shut-down.
-class Second_program {
-public:
-    explicit Second_program(const Scratch_directory& directory)
-    {
-        std::array<int, 2> orders{};
-        std::array<int, 2> answers{};
-        if (pipe(orders.data()) != 0 || pipe(answers.data()) != 0) throw std::runtime_error("No pipe");
-        std::fflush(nullptr);
-        process_ = fork();
-        if (process_ < 0) throw std::runtime_error("No process");
-        if (process_ == 0) {
-            close(orders[1]);
-            close(answers[0]);
-            char order = 0;
-            if (read(orders[0], &order, 1) != 1) _exit(1);
-            const Test_user user({.directory = &directory});
-            const char warned = user.window_title() == "Warning" ? 1 : 0;
-            if (write(answers[1], &warned, 1) == 1) pause();
-            _exit(1);
-        }
-        // Only the child keeps the other ends, so that either side sees the end of its pipe when the other is gone.
-        close(orders[0]);
-        close(answers[1]);
-        order_ = orders[1];
-        answer_ = answers[0];
-    }
-    ~Second_program()
-    {
-        kill(process_, SIGKILL);
-        waitpid(process_, nullptr, 0);
-        close(order_);
-        close(answer_);
-    }
-    Second_program(const Second_program&) = delete;
-    Second_program& operator=(const Second_program&) = delete;
-
-    /// Starts it, and returns once it is at rest: whether it warned that the directory is another program's.
-    bool start() const
-    {
-        const char order = 's';
-        char warned = 0;
-        if (write(order_, &order, 1) != 1 || read(answer_, &warned, 1) != 1) throw std::runtime_error("Gone");
-        return warned != 0;
-    }
-
-private:
-    pid_t process_ = 0;
-    int order_ = -1;
-    int answer_ = -1;
-};
 
 class Command_line : public testing::Test {
 protected:
@@ -437,13 +383,17 @@ TEST(Shut_down, A_program_that_starts_at_any_call_of_the_quit_is_kept_away_until
         SCOPED_TRACE(testing::Message() << "A second program starts before call " << call << " of " << calls.size()
                                         << ", " << calls[call - 1]);
         const Scratch_directory directory;
-        const Second_program second(directory);
+        // Another run of the program in the same directory, which starts when it is told to and stays as it started.
+        const Other_process second([&directory, user = std::shared_ptr<Test_user>()](char) mutable {
+            user = std::make_shared<Test_user>(Start_options{.directory = &directory});
+            return user->window_title() == "Warning";
+        });
         const bool lock_is_held = call <= release - calls.begin() + 1;
         const int end = Run_in_own_process(directory, [&](Test_user& user) {
             work(user);
             bool started = false;
             const Disk_faults faults({.act_at = call, .meanwhile = [&] {
-                                          EXPECT_EQ(second.start(), lock_is_held) << "whether it warned";
+                                          EXPECT_EQ(second.ask('s'), lock_is_held) << "whether it warned";
                                           started = true;
                                       }});
             End_main_loop(user);

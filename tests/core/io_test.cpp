@@ -1,6 +1,7 @@
 #include "core/io/file_replacement.h"
 #include "core/io/lock_file.h"
 #include "core/io/paths.h"
+#include "support/other_process.h"
 #include "support/scratch_directory.h"
 
 #include <gmock/gmock.h>
@@ -8,14 +9,11 @@
 #include <dlfcn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <csignal>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 
 using testing::ElementsAre;
 
@@ -179,38 +177,30 @@ TEST(Paths, Navigating_returns_the_way_back)
 class Other_program {
 public:
     explicit Other_program(const std::string& directory)
+        : process_(std::in_place, [directory, held = false](char order) mutable {
+              if (order == 'l') return held = Take_lock_file(directory);
+              if (held) Remove_lock_file(directory);
+              return held = false;
+          })
     {
-        if (pipe(orders_.data()) != 0 || pipe(answers_.data()) != 0) throw std::runtime_error("No pipe");
-        process_ = fork();
-        if (process_ < 0) throw std::runtime_error("No process");
-        if (process_ == 0) {
-            const char held = Take_lock_file(directory) ? 1 : 0;
-            char order = 0;
-            if (write(answers_[1], &held, 1) != 1 || read(orders_[0], &order, 1) < 0) _exit(1);
-            if (held) Remove_lock_file(directory);
-            _exit(0);
-        }
-        if (read(answers_[0], &holds_lock_, 1) != 1) holds_lock_ = 0;
+        holds_lock_ = process_->ask('l') == 1;
     }
     ~Other_program() { quit(); }
     Other_program(const Other_program&) = delete;
     Other_program& operator=(const Other_program&) = delete;
 
-    bool holds_lock() const { return holds_lock_ != 0; }
+    bool holds_lock() const { return holds_lock_; }
 
     void quit()
     {
-        if (process_ <= 0) return;
-        if (write(orders_[1], "q", 1) == 1) waitpid(process_, nullptr, 0);
-        process_ = 0;
-        for (const int end : {orders_[0], orders_[1], answers_[0], answers_[1]}) close(end);
+        if (!process_) return;
+        process_->ask('q');
+        process_.reset();
     }
 
 private:
-    std::array<int, 2> orders_{};
-    std::array<int, 2> answers_{};
-    pid_t process_ = 0;
-    char holds_lock_ = 0;
+    std::optional<Other_process> process_;
+    bool holds_lock_ = false;
 };
 
 TEST(Lock_file, Keeps_a_second_process_out_until_it_is_removed)
